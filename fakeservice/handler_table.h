@@ -1,0 +1,49 @@
+#pragma once
+// The interfaces the fake service answers: one small handler per interface identifier, grouped
+// by subsystem. A handler reads the call and the world, changes the world where the interface
+// writes, and returns the result text.
+
+#include "fakeservice/request.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fake {
+
+class World;
+
+struct HandlerContext
+{
+    const Request &request;
+    World &world;
+    // Leaves a line in the service log (for example the SMS code a demo user has to type).
+    std::function<void(const std::string &)> note;
+};
+
+// Returns the result text of one call (the "Code"/"Message" envelope).
+using Handler = std::string (*)(HandlerContext &);
+
+struct HandlerEntry
+{
+    const char *jkid;
+    // The operation the client sends this interface by; any other is refused.
+    Operation operation;
+    Handler handler;
+};
+
+// The handler of jkid, or null when the service does not know the interface.
+const HandlerEntry *findHandler(const std::string &jkid);
+
+// The groups of the table.
+// Version, login, registration and the account: RES_C001, RES_L000, RES_L001, S001, RES_T011,
+// RES_T012, RES_T014, RES_T041.
+const std::vector<HandlerEntry> &accountHandlers();
+// Full records and bindings: D010, V010, RES_T020, RES_T021, RES_T022, RES_T030, RES_T031,
+// RES_T032.
+const std::vector<HandlerEntry> &bindingHandlers();
+
+// The current local time as "yyyy-MM-dd HH:mm:ss", the form of the service's time stamps.
+std::string nowText();
+
+} // namespace fake

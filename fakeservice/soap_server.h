@@ -1,0 +1,103 @@
+#pragma once
+// The SOAP side of the fake service: a server context of the generated service class that
+// accepts one connection at a time, captures the request as it arrives, hands each operation to
+// an answerer and writes what it decides, including the misbehaviours that need raw bytes.
+
+#include "fakeservice/request.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class BasicHttpBinding_USCOREIqvrOutServiceService;
+struct soap;
+
+namespace fake {
+
+// One operation as it arrived: the members (null when absent) and the HTTP head's parts.
+struct IncomingCall
+{
+    Operation operation = Operation::QueryData;
+    const char *xtlb = nullptr;
+    const char *jkxlh = nullptr;
+    const char *jkid = nullptr;
+    const char *document = nullptr;
+    // The text of ns1:header, or null when the envelope had none.
+    const char *header = nullptr;
+    std::string target;
+    std::string host;
+    std::string soapAction;
+    std::string request;
+};
+
+// What to send back for one operation.
+struct Outcome
+{
+    enum class Kind
+    {
+        Result,
+        SoapFault,
+        Http500,
+        DropConnection,
+        MissingResult,
+        MustUnderstandHeader,
+        RawBody,
+    };
+    Kind kind = Kind::Result;
+    // Result: the result text; SoapFault: the fault string; Http500 and RawBody: the body.
+    std::string text;
+};
+
+class SoapServer
+{
+public:
+    using Answerer = std::function<Outcome(const IncomingCall &)>;
+    // Told of a request that never reached an operation (unreadable or unknown body), with the
+    // parts of it that were read and the runtime's error code.
+    using Unanswered = std::function<void(const IncomingCall &, int soapError)>;
+
+    // Replies use the service and tooling namespaces given (those of the settings).
+    SoapServer(const std::string &serviceNamespace, const std::string &toolingNamespace, Answerer answer,
+               Unanswered unanswered);
+    ~SoapServer();
+    SoapServer(const SoapServer &) = delete;
+    SoapServer &operator=(const SoapServer &) = delete;
+
+    // Listens on host:port (0 picks a free port); false with the reason in error.
+    bool listen(const std::string &host, int port, std::string &error);
+    // The port listened on.
+    int port() const { return m_port; }
+    // Accepts and serves connections one at a time until stop becomes true (checked at least ten
+    // times a second while idle).
+    void serveUntil(const std::atomic<bool> &stop);
+    // Wakes serveUntil from waiting for a connection and refuses new ones; any thread may call it.
+    void interrupt();
+
+    // Called by the generated service class for each operation.
+    int handle(Operation op, const char *xtlb, const char *jkxlh, const char *jkid, const char *document,
+               char **result);
+
+private:
+    static size_t captureReceive(struct soap *soap, char *buffer, size_t length);
+    static int beforeResponse(struct soap *soap, int status, std::uint64_t length);
+    void reportUnanswered(int soapError);
+    void serveOne();
+    IncomingCall describeRequest() const;
+    int writeRaw(const char *status, const std::string &body);
+    std::string mustUnderstandEnvelope(Operation op, const std::string &result) const;
+
+    std::unique_ptr<BasicHttpBinding_USCOREIqvrOutServiceService> m_soap;
+    std::string m_serviceNamespace;
+    Answerer m_answer;
+    Unanswered m_unanswered;
+    size_t (*m_receive)(struct soap *, char *, size_t) = nullptr;
+    int (*m_respond)(struct soap *, int, std::uint64_t) = nullptr;
+    std::string m_request;
+    bool m_answered = false;
+    int m_port = 0;
+    std::atomic<int> m_listener{-1};
+};
+
+} // namespace fake

@@ -1,0 +1,52 @@
+#include "fakeservice/testing/running_fake.h"
+
+#include "fakeservice/world.h"
+
+#include <filesystem>
+#include <stdlib.h>
+
+namespace fake::testing {
+
+bool loadDemoSettings(Settings &out, std::string &error)
+{
+    return Settings::loadFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json", out, error);
+}
+
+RunningFake::RunningFake(bool install, const std::string &worldSql)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "fakeservice-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+    {
+        m_error = "cannot create a temporary directory";
+        return;
+    }
+    m_directory = pattern;
+    m_worldPath = m_directory + "/world.db3";
+    Settings demo;
+    if (!loadDemoSettings(demo, m_error))
+        return;
+    const bool created = worldSql.empty() ? World::createFresh(m_worldPath, &m_error)
+                                          : World::createFromSql(m_worldPath, worldSql, &m_error);
+    if (!created)
+        return;
+    if (!m_service.start(demo, m_worldPath))
+    {
+        m_error = m_service.lastError();
+        return;
+    }
+    m_settings = demo.withLoopbackPort(m_service.port());
+    if (install)
+        Settings::install(m_settings);
+}
+
+RunningFake::~RunningFake()
+{
+    m_service.stop();
+    if (!m_directory.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_directory, ignored);
+    }
+}
+
+} // namespace fake::testing

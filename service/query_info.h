@@ -1,0 +1,71 @@
+#pragma once
+// Base of every response parser.
+
+#include "service/json_read.h"
+
+#include <json/value.h>
+
+#include <string>
+#include <vector>
+
+// A parser reads one reply text into records. Parsers are plain values: copying one copies all
+// its fields, records included. A parser appends to its list and never clears it; every query
+// uses a fresh parser.
+class QueryInfo
+{
+public:
+    QueryInfo();
+    virtual ~QueryInfo();
+    QueryInfo(const QueryInfo &) = default;
+    QueryInfo &operator=(const QueryInfo &) = default;
+
+    // Reads reply; true when the service accepted it and its records were read.
+    virtual bool parse(const std::string &reply) = 0;
+
+    // True when code is exactly "0".
+    bool isSuccess() const;
+    // A copy of error (no parser writes it, so it is "").
+    std::string getError() const;
+    // "total" of the inner document of the last accepted reply.
+    int getTotal() const;
+
+    // The inner document of the last accepted reply, where the parser keeps it (null otherwise).
+    Json::Value jsonRoot;
+    int total;
+    // "Message" of the last accepted reply.
+    std::string messageString;
+    // "Code" of the last reply read.
+    std::string code;
+    std::string error;
+
+protected:
+    // The list rule: sets code, then (when accepted) messageString, total and, with keepRoot,
+    // jsonRoot, then appends records 0 .. total-1 to list. False on a refusal, a total below 1 or
+    // a malformed reply; the list is then unchanged.
+    template <class Record>
+    bool parseList(const std::string &reply, const service::jsonread::FieldTable<Record> &fields,
+                   std::vector<Record> &list, bool keepRoot = true)
+    {
+        service::jsonread::Reply r;
+        return readEnvelope(reply, r, keepRoot) && service::jsonread::readRows(r, fields, list);
+    }
+
+    // The single-record rule: as parseList, but total must be exactly 1 and the one record is made
+    // from row 0 and appended to list.
+    template <class Record>
+    bool parseSingle(const std::string &reply, const service::jsonread::FieldTable<Record> &fields,
+                     std::vector<Record> &list, bool keepRoot = true)
+    {
+        service::jsonread::Reply r;
+        Record record{};
+        if (!readEnvelope(reply, r, keepRoot) || !service::jsonread::readSingleRow(r, fields, record))
+            return false;
+        list.push_back(std::move(record));
+        return true;
+    }
+
+    // Steps of both rules before the rows: reads the envelope and records code, messageString,
+    // total and (with keepRoot) jsonRoot as far as the reply allows. True when accepted and well
+    // formed.
+    bool readEnvelope(const std::string &reply, service::jsonread::Reply &out, bool keepRoot);
+};

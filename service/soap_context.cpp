@@ -1,0 +1,70 @@
+#include "service/soap_context.h"
+
+#include "service/settings.h"
+
+#include "qvr_runtime.h"
+#include "soapH.h"
+
+#include <sys/socket.h>
+
+#include <cstdio>
+#include <string>
+
+namespace service {
+
+namespace {
+
+// Copies a peer's text with every control character (C0, DEL, and C1 as UTF-8 C2 80..C2 9F)
+// written as \xNN, so that it cannot drive the terminal it is printed on.
+std::string escaped(const char *text)
+{
+    std::string out;
+    if (!text)
+        return out;
+    static const char hex[] = "0123456789abcdef";
+    auto put = [&](unsigned char c) {
+        out += "\\x";
+        out += hex[c >> 4];
+        out += hex[c & 15];
+    };
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p)
+    {
+        if (*p < 0x20 || *p == 0x7F)
+            put(*p);
+        else if (*p == 0xC2 && p[1] >= 0x80 && p[1] <= 0x9F)
+        {
+            put(p[0]);
+            put(p[1]);
+            ++p;
+        }
+        else
+            out += static_cast<char>(*p);
+    }
+    return out;
+}
+
+} // namespace
+
+void prepareSoapContext(struct soap &ctx, const Settings &settings)
+{
+    soap_set_namespaces(&ctx, qvr_namespace_table(settings.serviceNamespace().c_str(),
+                                                  settings.toolingNamespace().c_str()));
+    soap_set_imode(&ctx, SOAP_C_UTFSTRING);
+    soap_set_omode(&ctx, SOAP_C_UTFSTRING);
+    soap_clr_imode(&ctx, SOAP_IO_KEEPALIVE);
+    soap_clr_omode(&ctx, SOAP_IO_KEEPALIVE);
+    ctx.socket_flags = MSG_NOSIGNAL;
+}
+
+void printSoapFault(struct soap &ctx)
+{
+    if (ctx.error == SOAP_OK)
+        return;
+    soap_set_fault(&ctx);
+    const char **code = soap_faultcode(&ctx);
+    const std::string line = "SOAP fault: " + escaped(code ? *code : nullptr) + " " +
+                             escaped(soap_fault_string(&ctx)) + " " + escaped(soap_fault_detail(&ctx)) + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
+} // namespace service

@@ -1,0 +1,413 @@
+// The fake service against calls of the generated client proxy: what it logs, how it checks and
+// refuses, each injected fault as a client sees it, and handlers that change the world.
+
+#include "fakeservice/fake_service.h"
+#include "fakeservice/reply.h"
+#include "fakeservice/request.h"
+#include "fakeservice/testing/running_fake.h"
+#include "fakeservice/world.h"
+
+#include "service/aes.h"
+#include "service/settings.h"
+
+#include "qvr_runtime.h"
+#include "soapBasicHttpBinding_USCOREIqvrOutServiceProxy.h"
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <thread>
+
+using fake::Fault;
+using fake::Operation;
+using fake::testing::RunningFake;
+
+namespace {
+
+struct Reply
+{
+    int status = -1;
+    std::optional<std::string> result;
+};
+
+// Makes calls the way the client's call layer does, with every part open to change.
+class Client
+{
+public:
+    explicit Client(const Settings &settings) : m_settings(settings)
+    {
+        AES aes(settings.cipherKey(), settings.cipherIv());
+        m_accountName = aes.decrypt(settings.accountNameEnc());
+        m_accountPassword = aes.decrypt(settings.accountPasswordEnc());
+    }
+
+    // A header document like the client's: the service account, the given user and more members
+    // (which may replace the usual ones).
+    std::string header(const std::string &loginUser = "demo01",
+                       const std::map<std::string, std::string> &more = {}) const
+    {
+        Json::Value h(Json::objectValue);
+        h["BZ"] = "0123456789abcdef0123456789abcdef";
+        h["LoginUser"] = loginUser;
+        h["Name"] = m_accountName;
+        h["PassWord"] = m_accountPassword;
+        h["RequestIP"] = "";
+        for (const auto &[key, value] : more)
+            h[key] = value;
+        return fake::compactJson(h) + "\n";
+    }
+
+    // One call; header and document are plain texts, encrypted here (the document unless
+    // encryptDocument is false).
+    Reply call(Operation op, const std::string &jkid, const std::string &document,
+               const std::optional<std::string> &headerText, const std::string &xtlb = "04",
+               const std::optional<std::string> &serial = std::nullopt, bool encryptDocument = true) const
+    {
+        AES aes(m_settings.cipherKey(), m_settings.cipherIv());
+        std::string serialText = serial.value_or(m_settings.interfaceSerial());
+        std::string category = xtlb, id = jkid;
+        std::string doc = encryptDocument ? aes.encrypt(document) : document;
+        std::string headerB64 = headerText ? aes.encrypt(*headerText) : "";
+
+        BasicHttpBinding_USCOREIqvrOutServiceProxy proxy(m_settings.serviceEndpoint().c_str());
+        soap_set_mode(&proxy, SOAP_C_UTFSTRING);
+        soap_set_namespaces(&proxy, qvr_namespace_table(m_settings.serviceNamespace().c_str(),
+                                                        m_settings.toolingNamespace().c_str()));
+        SOAP_ENV__Header header{};
+        header.ns1__header = headerB64.data();
+        if (headerText)
+            proxy.header = &header;
+        Reply reply;
+        // Fills the request, runs the operation and returns the response's result member.
+        auto invoke = [&](auto request, auto response, char *decltype(request)::*documentMember,
+                          char *decltype(response)::*resultMember, auto operation) -> const char * {
+            request.xtlb = category.data();
+            request.jkxlh = serialText.data();
+            request.jkid = id.data();
+            request.*documentMember = doc.data();
+            reply.status = (proxy.*operation)(nullptr, nullptr, &request, &response);
+            return response.*resultMember;
+        };
+        using P = BasicHttpBinding_USCOREIqvrOutServiceProxy;
+        using QR = _ns1__QueryData_USCORERes;
+        using QRR = _ns1__QueryData_USCOREResResponse;
+        using WR = _ns1__WriteData_USCORERes;
+        using WRR = _ns1__WriteData_USCOREResResponse;
+        const char *result = nullptr;
+        switch (op)
+        {
+        case Operation::QueryDataRes:
+            result = invoke(QR{}, QRR{}, &QR::QueryDoc, &QRR::QueryData_USCOREResResult,
+                            static_cast<int (P::*)(const char *, const char *, QR *, QRR *)>(&P::QueryData_USCORERes));
+            break;
+        case Operation::WriteDataRes:
+            result = invoke(WR{}, WRR{}, &WR::WriteDoc, &WRR::WriteData_USCOREResResult,
+                            static_cast<int (P::*)(const char *, const char *, WR *, WRR *)>(&P::WriteData_USCORERes));
+            break;
+        case Operation::QueryData:
+            result = invoke(_ns1__QueryData{}, _ns1__QueryDataResponse{}, &_ns1__QueryData::QueryDoc,
+                            &_ns1__QueryDataResponse::QueryDataResult,
+                            static_cast<int (P::*)(const char *, const char *, _ns1__QueryData *,
+                                                   _ns1__QueryDataResponse *)>(&P::QueryData));
+            break;
+        case Operation::WriteData:
+            result = invoke(_ns1__WriteData{}, _ns1__WriteDataResponse{}, &_ns1__WriteData::WriteDoc,
+                            &_ns1__WriteDataResponse::WriteDataResult,
+                            static_cast<int (P::*)(const char *, const char *, _ns1__WriteData *,
+                                                   _ns1__WriteDataResponse *)>(&P::WriteData));
+            break;
+        }
+        if (reply.status == SOAP_OK && result)
+            reply.result = result;
+        proxy.header = nullptr;
+        proxy.destroy();
+        return reply;
+    }
+
+    // A call with the usual header of user demo01 and the right category and serial.
+    Reply call(Operation op, const std::string &jkid, const std::string &document) const
+    {
+        return call(op, jkid, document, header());
+    }
+
+private:
+    const Settings &m_settings;
+    std::string m_accountName;
+    std::string m_accountPassword;
+};
+
+Json::Value parsed(const std::optional<std::string> &text)
+{
+    Json::Value value;
+    if (text)
+        fake::parseJsonObject(*text, value);
+    return value;
+}
+
+std::string codeOf(const Reply &reply)
+{
+    return parsed(reply.result)["Code"].asString();
+}
+
+std::string messageOf(const Reply &reply)
+{
+    return parsed(reply.result)["Message"].asString();
+}
+
+// The rows of an accepted query answer.
+Json::Value rowsOf(const Reply &reply)
+{
+    Json::Value inner;
+    fake::parseJsonObject(messageOf(reply), inner);
+    return inner["rows"];
+}
+
+class FakeServiceTest : public ::testing::Test
+{
+protected:
+    RunningFake fake;
+    std::optional<Client> client;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fake.ok()) << fake.error();
+        client.emplace(fake.settings());
+    }
+};
+
+TEST_F(FakeServiceTest, AnswersAProxyCallFromTheWorldAndLogsItsDecryptedTexts)
+{
+    const std::string document = "{\"YHDH\":\"demo01\"}\n";
+    const std::string header = client->header();
+    const Reply reply = client->call(Operation::QueryDataRes, "RES_T030", document, header);
+
+    ASSERT_EQ(reply.status, SOAP_OK);
+    EXPECT_EQ(codeOf(reply), "0");
+    const Json::Value rows = rowsOf(reply);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["HPHM"].asString(), "A12345");
+    EXPECT_EQ(rows[0]["C_HPZL"].asString(), "小型汽车");
+
+    const auto calls = fake.service().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    const fake::CallRecord &call = calls[0];
+    EXPECT_EQ(call.operation, "QueryData_Res");
+    EXPECT_EQ(call.soapAction, "\"" + fake.settings().serviceNamespace() + "IqvrOutService/QueryData_Res\"");
+    EXPECT_EQ(call.target, "/qvrOutService/qvrOutService.svc?wsdl");
+    EXPECT_EQ(call.host, "127.0.0.1:" + std::to_string(fake.service().port()));
+    EXPECT_EQ(call.xtlb, "04");
+    EXPECT_TRUE(call.jkxlhPresent);
+    EXPECT_EQ(call.jkid, "RES_T030");
+    EXPECT_TRUE(call.headerPresent);
+    EXPECT_EQ(call.header, header);
+    EXPECT_EQ(call.document, document);
+    EXPECT_EQ(call.reply, *reply.result);
+    EXPECT_EQ(call.request.rfind("POST /qvrOutService/qvrOutService.svc?wsdl HTTP/1.1\r\n", 0), 0u);
+}
+
+TEST_F(FakeServiceTest, RefusesCallsThatFailTheChecks)
+{
+    const std::string doc = "{\"YHDH\":\"demo01\"}\n";
+    struct Case
+    {
+        const char *name;
+        Reply reply;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"system category", client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "05"),
+         "系统类别错误"},
+        {"serial number", client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "04", "WRONG000000000"),
+         "接口序列号错误"},
+        {"no header", client->call(Operation::QueryDataRes, "RES_T030", doc, std::nullopt), "请求头无效"},
+        {"account password", client->call(Operation::QueryDataRes, "RES_T030", doc, client->header("demo01", {{"PassWord", "guess"}})),
+         "服务账号错误"},
+        {"document not encrypted",
+         client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "04", std::nullopt, false),
+         "请求数据无效"},
+        {"unknown interface", client->call(Operation::QueryDataRes, "X999", doc), "未知接口"},
+        {"wrong operation", client->call(Operation::WriteData, "RES_T030", doc), "接口调用方式错误"},
+    };
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.reply.status, SOAP_OK);
+        EXPECT_EQ(codeOf(c.reply), "-1");
+        EXPECT_EQ(messageOf(c.reply), c.message);
+    }
+    EXPECT_EQ(fake.service().calls().size(), std::size(cases));
+}
+
+TEST_F(FakeServiceTest, EachFaultReachesTheClient)
+{
+    const std::string doc = "{\"YHDH\":\"demo01\"}\n";
+    const std::string ns = fake.settings().serviceNamespace();
+    const std::string defaultNamespaceReply =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<s:Body><QueryData_ResResponse xmlns=\"" + ns + "\"><QueryData_ResResult>{\"Code\":\"7\"}"
+        "</QueryData_ResResult></QueryData_ResResponse></s:Body></s:Envelope>";
+    struct Case
+    {
+        const char *name;
+        Fault fault;
+        bool callSucceeds;
+        std::optional<std::string> result;
+    };
+    const Case cases[] = {
+        {"HTTP 500", Fault::http500(), false, std::nullopt},
+        {"SOAP fault", Fault::soapFault("服务维护中"), false, std::nullopt},
+        {"dropped connection", Fault::dropConnection(), false, std::nullopt},
+        {"mustUnderstand header", Fault::mustUnderstandHeader(), false, std::nullopt},
+        {"missing result", Fault::missingResult(), true, std::nullopt},
+        {"raw body", Fault::rawBody(defaultNamespaceReply), true, std::string("{\"Code\":\"7\"}")},
+    };
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fake.service().injectFault("RES_T030", c.fault);
+        const Reply faulty = client->call(Operation::QueryDataRes, "RES_T030", doc);
+        EXPECT_EQ(faulty.status == SOAP_OK, c.callSucceeds) << "status " << faulty.status;
+        EXPECT_EQ(faulty.result, c.result);
+        EXPECT_EQ(fake.service().calls().back().reply, std::string("fault:") + fake::faultName(c.fault.kind));
+        // The fault was for one call only.
+        EXPECT_EQ(codeOf(client->call(Operation::QueryDataRes, "RES_T030", doc)), "0");
+    }
+}
+
+TEST_F(FakeServiceTest, ScriptedRepliesAndDelaysServeTheNextCallOnly)
+{
+    const std::string doc = "{\"YHDH\":\"demo01\"}\n";
+    const std::string lying = "{\"Code\":\"0\",\"Message\":\"{\\\"total\\\":2000000000,\\\"rows\\\":[]}\"}";
+    fake.service().scriptReply("RES_T030", lying);
+    fake.service().injectFault("*", Fault::delayed(std::chrono::milliseconds(20)));
+
+    EXPECT_EQ(client->call(Operation::QueryDataRes, "RES_T030", doc).result, lying);
+    EXPECT_EQ(rowsOf(client->call(Operation::QueryDataRes, "RES_T030", doc)).size(), 1u);
+    EXPECT_EQ(fake.service().calls().front().reply, lying);
+}
+
+TEST_F(FakeServiceTest, StopReturnsWhileACallIsHeldByADelay)
+{
+    fake.service().injectFault("RES_T030", Fault::delayed(std::chrono::hours(1)));
+    Reply reply;
+    std::thread caller([&] { reply = client->call(Operation::QueryDataRes, "RES_T030", "{\"YHDH\":\"demo01\"}\n"); });
+    while (fake.service().calls().empty())
+        std::this_thread::yield();
+    fake.service().stop();
+    caller.join();
+    EXPECT_FALSE(fake.service().running());
+    EXPECT_EQ(codeOf(reply), "0");
+}
+
+TEST_F(FakeServiceTest, VehicleBindingPersistsAcrossRunsOfTheService)
+{
+    const std::string bind = "{\"BZ\":\"\",\"FZJG\":\"岵A\",\"HPHM\":\"A67890\",\"HPZL\":\"02\",\"JDCSYR\":\"张三\","
+                             "\"JDCXH\":\"V0002\",\"SJHM\":\"13900000001\",\"YHDH\":\"demo01\",\"YHLX\":\"1\"}\n";
+    EXPECT_EQ(codeOf(client->call(Operation::WriteDataRes, "RES_T031", bind)), "0");
+    const Reply again = client->call(Operation::WriteDataRes, "RES_T031", bind);
+    EXPECT_EQ(messageOf(again), "该机动车已绑定");
+    const std::string foreign = "{\"BZ\":\"\",\"HPHM\":\"A99999\",\"HPZL\":\"02\",\"YHDH\":\"demo01\",\"YHLX\":\"1\"}\n";
+    EXPECT_EQ(messageOf(client->call(Operation::WriteDataRes, "RES_T031", foreign)), "只能绑定本人的机动车");
+
+    fake.service().stop();
+    fake::FakeService second;
+    Settings demo;
+    std::string error;
+    ASSERT_TRUE(fake::testing::loadDemoSettings(demo, error)) << error;
+    ASSERT_TRUE(second.start(demo, fake.worldPath())) << second.lastError();
+    const Settings pointed = demo.withLoopbackPort(second.port());
+    const Reply list = Client(pointed).call(Operation::QueryDataRes, "RES_T030", "{\"YHDH\":\"demo01\"}\n");
+    const Json::Value rows = rowsOf(list);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]["HPHM"].asString(), "A67890");
+    EXPECT_EQ(rows[1]["JDCSYR"].asString(), "张三");
+
+    const std::string unbind = "{\"SXH\":\"" + rows[1]["SXH"].asString() + "\",\"YHDH\":\"demo01\"}\n";
+    EXPECT_EQ(codeOf(Client(pointed).call(Operation::WriteDataRes, "RES_T032", unbind)), "0");
+    EXPECT_EQ(messageOf(Client(pointed).call(Operation::WriteDataRes, "RES_T032", unbind)), "绑定记录不存在");
+}
+
+TEST_F(FakeServiceTest, RegistrationNeedsTheSmsCodeIssuedForThatPhone)
+{
+    const std::string phone = "13900000077";
+    const std::map<std::string, std::string> registrationMembers = {{"Fzjg", "岵A"}, {"Gnid", "USER_REG"}};
+    const Reply sms = client->call(Operation::WriteData, "S001", "{\"SJHM\":\"" + phone + "\"}\n",
+                                   client->header("IIS", registrationMembers));
+    ASSERT_EQ(codeOf(sms), "0");
+    const std::string code = fake.service().lastSmsCode(phone);
+    ASSERT_EQ(code.size(), 6u);
+
+    auto registration = [&](const std::string &typedCode) {
+        auto members = registrationMembers;
+        members["Sjhm"] = phone;
+        members["VerificationCode"] = typedCode;
+        const std::string doc = "{\"DZYX\":\"new@example.com\",\"FZJG\":\"岵A\",\"LXZSXXDZ\":\"澜阳市东城区示例巷10号\","
+                                "\"LXZSXZQH\":\"990103\",\"MM\":\"secret7\",\"SFZMHM\":\"990103199202021238\","
+                                "\"SFZMMC\":\"1\",\"SJHM\":\"" + phone + "\",\"XM\":\"王小明\",\"YHDH\":\"newuser\","
+                                "\"YHLX\":\"1\",\"ZT\":\"1\"}\n";
+        return client->call(Operation::WriteDataRes, "RES_T011", doc, client->header("IIS", members));
+    };
+    const std::string wrong = code == "000000" ? "111111" : "000000";
+    EXPECT_EQ(messageOf(registration(wrong)), "短信验证码错误");
+    EXPECT_EQ(codeOf(registration(code)), "0");
+    EXPECT_EQ(fake.service().lastSmsCode(phone), "") << "the code is used up";
+
+    const Reply login = client->call(Operation::QueryDataRes, "RES_L000", "{\"MM\":\"secret7\",\"YHDH\":\"newuser\"}\n");
+    const Json::Value rows = rowsOf(login);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["XM"].asString(), "王小明");
+    EXPECT_EQ(rows[0]["SMBJ"].asString(), "-1");
+}
+
+TEST_F(FakeServiceTest, RealNameSubmissionTakesLargePhotosAndKeepsSecretsOutOfTheLog)
+{
+    std::vector<std::string> lines;
+    fake.service().setLogSink([&](fake::FakeService::LogKind, const std::string &line) { lines.push_back(line); });
+    const std::string photo(400 * 1024, 'Q');
+    const std::string doc = "{\"FZJG\":\"岵B\",\"SFZMHM\":\"990202198505051236\",\"XM\":\"李四\",\"YHDH\":\"demo02\","
+                            "\"ZP1BASE64\":\"" + photo + "\",\"ZP2BASE64\":\"" + photo + "\"}\n";
+    const Reply reply = client->call(Operation::WriteDataRes, "RES_T041", doc, client->header("demo02"));
+    ASSERT_EQ(reply.status, SOAP_OK);
+    EXPECT_EQ(codeOf(reply), "0") << messageOf(reply);
+    EXPECT_EQ(fake.service().world().value("SELECT SMBJ FROM users WHERE YHDH = 'demo02'"), "0");
+    EXPECT_EQ(fake.service().calls().back().document, doc);
+
+    ASSERT_EQ(lines.size(), 1u);
+    Json::Value line;
+    ASSERT_TRUE(fake::parseJsonObject(lines[0], line)) << lines[0];
+    EXPECT_EQ(line["jkid"].asString(), "RES_T041");
+    EXPECT_EQ(line["document"]["XM"].asString(), "李四");
+    EXPECT_EQ(line["header"]["LoginUser"].asString(), "demo02");
+    const Json::Value account = parsed(client->header());
+    EXPECT_NE(line["header"]["Name"], account["Name"]);
+    EXPECT_NE(line["header"]["PassWord"], account["PassWord"]);
+    for (const std::string &secret : {account["PassWord"].asString(), fake.settings().interfaceSerial(), photo})
+        EXPECT_EQ(lines[0].find(secret), std::string::npos) << lines[0].substr(0, 700);
+}
+
+TEST_F(FakeServiceTest, RequestInAnotherNamespaceGetsAFaultAndIsStillLogged)
+{
+    std::ifstream file(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
+    std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string ns = fake.settings().serviceNamespace();
+    json.replace(json.find(ns), ns.size(), "http://elsewhere.invalid/");
+    Settings other;
+    std::string error;
+    ASSERT_TRUE(Settings::loadText(json, other, error)) << error;
+    other = other.withLoopbackPort(fake.service().port());
+
+    const Reply reply = Client(other).call(Operation::QueryData, "D010", "{\"SFZMHM\":\"990102199001011234\"}\n");
+    EXPECT_NE(reply.status, SOAP_OK);
+    const auto calls = fake.service().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].operation, "");
+    EXPECT_EQ(calls[0].soapAction, "\"http://elsewhere.invalid/IqvrOutService/QueryData\"");
+    EXPECT_EQ(calls[0].reply.rfind("soap error", 0), 0u) << calls[0].reply;
+}
+
+} // namespace

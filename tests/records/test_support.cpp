@@ -1,0 +1,66 @@
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+#include "service/json_read.h"
+#include "service/settings.h"
+
+namespace records_test {
+
+void installDemoSettings()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Settings settings;
+        std::string error;
+        ASSERT_TRUE(Settings::loadFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json", settings, error))
+            << error;
+        Settings::install(settings);
+    });
+}
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "records-test-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const char *made = mkdtemp(buffer.data());
+    EXPECT_NE(made, nullptr);
+    m_path = made ? made : "";
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    if (!m_path.empty())
+        std::filesystem::remove_all(m_path, ignored);
+}
+
+void createDatabase(const std::string &path, const std::string &sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char *message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::string error = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << error;
+}
+
+std::string acceptedReply(const std::string &inner)
+{
+    Json::Value root(Json::objectValue);
+    root["Code"] = "0";
+    root["Message"] = inner;
+    return service::jsonread::writeCompact(root);
+}
+
+} // namespace records_test

@@ -1,0 +1,235 @@
+#include "service/json_read.h"
+
+#include "row_record.h"
+#include "service/query_info.h"
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <string>
+#include <vector>
+
+using namespace service::jsonread;
+
+namespace {
+
+// A list parser and a single-record parser built on the base.
+class RowParser : public QueryInfo
+{
+public:
+    bool parse(const std::string &reply) override { return parseList(reply, rowFields(), vc_info); }
+    std::vector<Row> vc_info;
+};
+
+class OneRowParser : public QueryInfo
+{
+public:
+    bool parse(const std::string &reply) override { return parseSingle(reply, rowFields(), vc_info, false); }
+    std::vector<Row> vc_info;
+};
+
+// The reply text whose "Message" is the JSON text of inner.
+std::string reply(const std::string &inner, const std::string &code = "\"0\"")
+{
+    Json::Value root(Json::objectValue);
+    root["Message"] = inner;
+    Json::StreamWriterBuilder b;
+    b["indentation"] = "";
+    b["emitUTF8"] = true;
+    const std::string message = Json::writeString(b, root["Message"]);
+    return "{\"Code\":" + code + ",\"Message\":" + message + "}";
+}
+
+} // namespace
+
+TEST(JsonReadTest, TextAndIntegerOfMembers)
+{
+    Json::Value obj;
+    ASSERT_TRUE(parseJson("{\"s\":\"x\",\"n\":null,\"t\":true,\"f\":false,\"i\":7,\"r\":-2.9,\"big\":3000000000,"
+                          "\"a\":[1],\"o\":{},\"neg\":-2147483648,\"u\":4294967295}",
+                          obj));
+    struct TextCase
+    {
+        const char *key;
+        bool ok;
+        std::string text;
+    };
+    for (const TextCase &c : std::vector<TextCase>{{"s", true, "x"}, {"n", true, ""}, {"missing", true, ""},
+                                                   {"t", true, "true"}, {"f", true, "false"}, {"i", false, ""},
+                                                   {"r", false, ""}, {"a", false, ""}, {"o", false, ""}})
+    {
+        std::string out = "stale";
+        EXPECT_EQ(textOf(obj, c.key, out), c.ok) << c.key;
+        EXPECT_EQ(out, c.text) << c.key;
+    }
+    struct IntCase
+    {
+        const char *key;
+        bool ok;
+        int value;
+    };
+    for (const IntCase &c : std::vector<IntCase>{{"i", true, 7}, {"r", true, -2}, {"n", true, 0}, {"missing", true, 0},
+                                                 {"t", true, 1}, {"f", true, 0}, {"neg", true, -2147483647 - 1},
+                                                 {"big", false, 0}, {"u", false, 0}, {"s", false, 0},
+                                                 {"a", false, 0}, {"o", false, 0}})
+    {
+        int out = 99;
+        EXPECT_EQ(integerOf(obj, c.key, out), c.ok) << c.key;
+        EXPECT_EQ(out, c.value) << c.key;
+    }
+    // Reading from a value that is not an object is malformed; from null it is "missing".
+    std::string text;
+    int n = 0;
+    EXPECT_FALSE(textOf(Json::Value(Json::arrayValue), "s", text));
+    EXPECT_FALSE(integerOf(Json::Value("x"), "s", n));
+    EXPECT_TRUE(textOf(Json::Value(), "s", text));
+}
+
+TEST(JsonReadTest, ParseNeverThrows)
+{
+    Json::Value v;
+    EXPECT_FALSE(parseJson("not json", v));
+    EXPECT_TRUE(v.isNull());
+    EXPECT_FALSE(parseJson(std::string(100000, '['), v));
+    EXPECT_FALSE(parseJson(std::string(5000, '[') + std::string(5000, ']'), v));
+    EXPECT_TRUE(parseJson("// note\n{\"a\":1}", v));
+    EXPECT_TRUE(parseJson("[1,2]", v));
+}
+
+TEST(JsonReadTest, WriteCompactIsSortedRawUtf8WithFinalLineFeed)
+{
+    Json::Value doc(Json::objectValue);
+    doc["page"] = "1";
+    doc["YHDH"] = "张三";
+    doc["a_b"] = "x";
+    doc["aB"] = "y";
+    doc["9k"] = "z";
+    doc["Fzjg"] = "岵A";
+    EXPECT_EQ(writeCompact(doc), "{\"9k\":\"z\",\"Fzjg\":\"岵A\",\"YHDH\":\"张三\",\"aB\":\"y\",\"a_b\":\"x\",\"page\":\"1\"}\n");
+    EXPECT_EQ(writeCompact(Json::Value(Json::objectValue)), "{}\n");
+}
+
+TEST(JsonReadTest, ListRuleTable)
+{
+    struct Case
+    {
+        const char *what;
+        std::string reply;
+        bool ok;
+        std::vector<Row> rows;
+        std::string code;
+        int total;
+    };
+    const std::vector<Case> cases = {
+        {"two rows", reply("{\"total\":2,\"rows\":[{\"XM\":\"张三\",\"HPHM\":\"A1\"},{\"XM\":\"李四\",\"other\":\"x\"}]}"),
+         true, {{"张三", "A1"}, {"李四", ""}}, "0", 2},
+        {"total 2, one row: the second is empty", reply("{\"total\":2,\"rows\":[{\"XM\":\"a\"}]}"), true,
+         {{"a", ""}, {"", ""}}, "0", 2},
+        {"total 1, three rows", reply("{\"total\":1,\"rows\":[{\"XM\":\"a\"},{\"XM\":\"b\"},{\"XM\":\"c\"}]}"), true,
+         {{"a", ""}}, "0", 1},
+        {"no rows member", reply("{\"total\":1}"), true, {{"", ""}}, "0", 1},
+        {"null row, boolean and null values", reply("{\"total\":2,\"rows\":[null,{\"XM\":true,\"HPHM\":null}]}"), true,
+         {{"", ""}, {"true", ""}}, "0", 2},
+        {"real total cut toward zero", reply("{\"total\":1.9,\"rows\":[{\"XM\":\"a\"}]}"), true, {{"a", ""}}, "0", 1},
+        {"total 0", reply("{\"total\":0,\"rows\":[]}"), false, {}, "0", 0},
+        {"negative total", reply("{\"total\":-3,\"rows\":[]}"), false, {}, "0", -3},
+        {"no Code", "{\"Message\":\"{}\"}", false, {}, "", 0},
+        {"null Code", "{\"Code\":null}", false, {}, "", 0},
+        {"refused", reply("{\"total\":1,\"rows\":[{}]}", "\"1\""), false, {}, "1", 0},
+        {"Message not JSON", "{\"Code\":\"0\",\"Message\":\"plain text\"}", false, {}, "0", 0},
+        {"not JSON at all", "<html>", false, {}, "", 0},
+        // Malformed shapes: false and no record, never a crash.
+        {"number in a row", reply("{\"total\":1,\"rows\":[{\"XM\":5}]}"), false, {}, "0", 1},
+        {"array in a row", reply("{\"total\":1,\"rows\":[{\"XM\":[\"a\"]}]}"), false, {}, "0", 1},
+        {"object in a row", reply("{\"total\":1,\"rows\":[{\"XM\":{\"a\":1}}]}"), false, {}, "0", 1},
+        {"bad second row keeps the list empty", reply("{\"total\":2,\"rows\":[{\"XM\":\"a\"},{\"HPHM\":1}]}"), false, {},
+         "0", 2},
+        {"row that is a text", reply("{\"total\":1,\"rows\":[\"row\"]}"), false, {}, "0", 1},
+        {"rows that is an object", reply("{\"total\":1,\"rows\":{\"XM\":\"a\"}}"), false, {}, "0", 1},
+        {"total as text", reply("{\"total\":\"2\",\"rows\":[{},{}]}"), false, {}, "0", 0},
+        {"total beyond 32 bits", reply("{\"total\":4294967296,\"rows\":[]}"), false, {}, "0", 0},
+        {"total far beyond the rows", reply("{\"total\":2000000000,\"rows\":[{\"XM\":\"a\"}]}"), false, {}, "0",
+         2000000000},
+        {"inner array", reply("[1,2]"), false, {}, "0", 0},
+        {"top level array", "[{\"Code\":\"0\"}]", false, {}, "", 0},
+        {"Code as number", "{\"Code\":0,\"Message\":\"{\\\"total\\\":1}\"}", false, {}, "", 0},
+        {"Message as object", "{\"Code\":\"0\",\"Message\":{\"total\":1}}", false, {}, "0", 0},
+        {"deep nesting", reply("{\"total\":1,\"rows\":[" + std::string(200, '[') + std::string(200, ']') + "]}"), false,
+         {}, "0", 0},
+    };
+    for (const Case &c : cases)
+    {
+        RowParser p;
+        EXPECT_EQ(p.parse(c.reply), c.ok) << c.what;
+        EXPECT_EQ(p.vc_info, c.rows) << c.what;
+        EXPECT_EQ(p.code, c.code) << c.what;
+        EXPECT_EQ(p.isSuccess(), c.code == "0") << c.what;
+        EXPECT_EQ(p.getError(), "") << c.what;
+        if (c.ok)
+        {
+            EXPECT_EQ(p.getTotal(), c.total) << c.what;
+        }
+
+        std::vector<Row> free;
+        EXPECT_EQ(readList(c.reply, rowFields(), free), c.ok) << c.what;
+        EXPECT_EQ(free, c.rows) << c.what;
+    }
+}
+
+TEST(JsonReadTest, ParserStateAfterEachStep)
+{
+    RowParser p;
+    EXPECT_EQ(p.getTotal(), 0);
+    EXPECT_TRUE(p.jsonRoot.isNull());
+
+    const std::string accepted = reply("{\"total\":1,\"rows\":[{\"XM\":\"a\"}]}");
+    ASSERT_TRUE(p.parse(accepted));
+    EXPECT_EQ(p.messageString, "{\"total\":1,\"rows\":[{\"XM\":\"a\"}]}");
+    EXPECT_EQ(p.jsonRoot["total"].asInt(), 1);
+
+    // A refusal is seen before "Message" is read: the message of the earlier reply stays.
+    EXPECT_FALSE(p.parse(reply("{\"total\":5}", "\"1\"")));
+    EXPECT_EQ(p.code, "1");
+    EXPECT_EQ(p.messageString, "{\"total\":1,\"rows\":[{\"XM\":\"a\"}]}");
+
+    // An empty list is accepted but not read: code "0", total 0.
+    RowParser empty;
+    EXPECT_FALSE(empty.parse(reply("{\"total\":0,\"rows\":[]}")));
+    EXPECT_EQ(empty.code, "0");
+    EXPECT_EQ(empty.getTotal(), 0);
+
+    // Parsers append; copies are independent values.
+    ASSERT_TRUE(p.parse(accepted));
+    EXPECT_EQ(p.vc_info.size(), 2u);
+    RowParser copy = p;
+    copy.vc_info.clear();
+    EXPECT_EQ(p.vc_info.size(), 2u);
+}
+
+TEST(JsonReadTest, SingleRecordRule)
+{
+    struct Case
+    {
+        std::string reply;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {reply("{\"total\":1,\"rows\":[{\"XM\":\"a\",\"HPHM\":\"B2\"}]}"), true},
+        {reply("{\"total\":2,\"rows\":[{\"XM\":\"a\"},{\"XM\":\"b\"}]}"), false},
+        {reply("{\"total\":0,\"rows\":[]}"), false},
+        {reply("{\"total\":1,\"rows\":[{\"XM\":1}]}"), false},
+    };
+    for (const Case &c : cases)
+    {
+        OneRowParser p;
+        EXPECT_EQ(p.parse(c.reply), c.ok) << c.reply;
+        EXPECT_EQ(p.vc_info.size(), c.ok ? 1u : 0u);
+        EXPECT_TRUE(p.jsonRoot.isNull()) << "this parser does not keep the inner document";
+        Row r{"keep", "keep"};
+        EXPECT_EQ(readSingle(c.reply, rowFields(), r), c.ok);
+        if (c.ok)
+        {
+            EXPECT_EQ(r, (Row{"a", "B2"}));
+        }
+    }
+}
