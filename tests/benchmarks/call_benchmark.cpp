@@ -1,0 +1,113 @@
+// One full call (NetDataRecv::send, checkResult, list parse of a 10-row reply) against the
+// in-process fake service on loopback, beside a bare proxy call that carries the same bytes with
+// no cipher and no JSON work on the client. Target: full / bare stays under 1.5.
+#include "service/base_soap_header.h"
+#include "service/json_read.h"
+#include "service/jz_info.h"
+#include "service/net_data_recv.h"
+#include "service/paths.h"
+#include "service/soap_context.h"
+
+#include "fakeservice/testing/running_fake.h"
+#include "fakeservice/world.h"
+
+#include "soapH.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char kDocument[] = "{\"YHDH\":\"demo03\"}\n";
+
+// The fake service with ten licences bound to demo03, and a documents folder for uuid.txt.
+struct Stage
+{
+    Stage()
+    {
+        if (!fake.ok())
+            return;
+        for (int i = 1; i < 10; ++i)
+            fake.service().world().execute(
+                "INSERT INTO drv_bindings (YHDH, SXH, SFZMHM, DABH, XM, FZJG) VALUES ('demo03', ?1, ?2, ?3, '王五', '岵A')",
+                {std::to_string(900 + i), "99010319700101" + std::to_string(1000 + i), "99010076" + std::to_string(1000 + i)});
+        const std::string docs = fake.directory() + "/Documents";
+        service::setDocumentsDirectoryProvider([docs] { return docs; });
+    }
+    fake::testing::RunningFake fake;
+};
+
+Stage &stage()
+{
+    static Stage *s = new Stage;
+    return *s;
+}
+
+void BM_FullSendCheckParse(benchmark::State &state)
+{
+    if (!stage().fake.ok())
+    {
+        state.SkipWithError(stage().fake.error().c_str());
+        return;
+    }
+    for (auto _ : state)
+    {
+        NetDataRecv api;
+        const std::string reply = api.send(1, "RES_T020", kDocument, "岵A");
+        std::vector<JZ_Info> list;
+        if (!api.checkResult(reply) || !service::jsonread::readList(reply, JZ_Info::fields(), list) || list.size() != 10)
+            state.SkipWithError("the call did not return ten records");
+        benchmark::DoNotOptimize(list);
+    }
+}
+BENCHMARK(BM_FullSendCheckParse)->Unit(benchmark::kMicrosecond);
+
+void BM_BareProxyCall(benchmark::State &state)
+{
+    if (!stage().fake.ok())
+    {
+        state.SkipWithError(stage().fake.error().c_str());
+        return;
+    }
+    const Settings &settings = Settings::current();
+    // The same bytes as the full call, prepared once.
+    std::string headerText;
+    {
+        BaseSoapHeader header;
+        header.setFzjg("岵A");
+        headerText = header.buildHeaderText();
+    }
+    AES aes;
+    std::string doc = aes.encrypt(kDocument);
+    std::string xtlb = "04", jkxlh = settings.interfaceSerial(), jkid = "RES_T020";
+    const std::string endpoint = settings.serviceEndpoint();
+    for (auto _ : state)
+    {
+        BasicHttpBinding_USCOREIqvrOutServiceProxy proxy(endpoint.c_str());
+        service::prepareSoapContext(proxy, settings);
+        SOAP_ENV__Header header;
+        header.ns1__header = &headerText[0];
+        proxy.header = &header;
+        _ns1__QueryData_USCORERes req;
+        _ns1__QueryData_USCOREResResponse resp;
+        req.xtlb = &xtlb[0];
+        req.jkxlh = &jkxlh[0];
+        req.jkid = &jkid[0];
+        req.QueryDoc = &doc[0];
+        if (proxy.QueryData_USCORERes(nullptr, nullptr, &req, &resp) != SOAP_OK || !resp.QueryData_USCOREResResult)
+            state.SkipWithError("the bare call failed");
+        std::string result = resp.QueryData_USCOREResResult ? resp.QueryData_USCOREResResult : "";
+        benchmark::DoNotOptimize(result);
+        proxy.header = nullptr;
+        proxy.destroy();
+    }
+}
+BENCHMARK(BM_BareProxyCall)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
