@@ -288,7 +288,7 @@ bool FakeService::startOn(const Settings &settings, const std::string &worldDbPa
     if (!d.world)
         return d.fail(error);
     d.server = std::make_unique<SoapServer>(
-        settings.serviceNamespace(), settings.toolingNamespace(),
+        settings,
         [&d](const IncomingCall &call) { return d.answer(call); },
         [&d](const IncomingCall &call, int soapError) { d.unanswered(call, soapError); });
     if (!d.server->listen(host, port, error))

@@ -1,6 +1,8 @@
 #include "fakeservice/soap_server.h"
 
-#include "qvr_runtime.h"
+#include "service/settings.h"
+#include "service/soap_context.h"
+
 #include "soapBasicHttpBinding_USCOREIqvrOutServiceService.h"
 
 #include <arpa/inet.h>
@@ -76,23 +78,21 @@ void readHead(const std::string &raw, IncomingCall &call)
 
 } // namespace
 
-SoapServer::SoapServer(const std::string &serviceNamespace, const std::string &toolingNamespace, Answerer answer,
-                       Unanswered unanswered)
+SoapServer::SoapServer(const Settings &settings, Answerer answer, Unanswered unanswered)
     : m_soap(std::make_unique<Service>()),
-      m_serviceNamespace(serviceNamespace),
+      m_serviceNamespace(settings.serviceNamespace()),
       m_answer(std::move(answer)),
       m_unanswered(std::move(unanswered))
 {
-    soap_set_mode(m_soap.get(), SOAP_C_UTFSTRING);
-    soap_set_namespaces(m_soap.get(), qvr_namespace_table(serviceNamespace.c_str(), toolingNamespace.c_str()));
+    // Among others, sends with MSG_NOSIGNAL: a client that hangs up while the reply is sent must
+    // not end the process with SIGPIPE.
+    service::prepareSoapContext(*m_soap, settings);
     m_soap->user = this;
     m_receive = m_soap->frecv;
     m_soap->frecv = captureReceive;
     m_respond = m_soap->fresponse;
     m_soap->fresponse = beforeResponse;
     m_soap->bind_flags = SO_REUSEADDR;
-    // A client that hangs up while the reply is sent must not end the process with SIGPIPE.
-    m_soap->socket_flags = MSG_NOSIGNAL;
     // Negative time-outs are microseconds: accept wakes up often enough to notice a stop, and a
     // client that stalls mid-request is given up after ten seconds.
     m_soap->accept_timeout = -100000;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+class Settings;
+
 class BasicHttpBinding_USCOREIqvrOutServiceService;
 struct soap;
 
@@ -58,9 +60,9 @@ public:
     // parts of it that were read and the runtime's error code.
     using Unanswered = std::function<void(const IncomingCall &, int soapError)>;
 
-    // Replies use the service and tooling namespaces given (those of the settings).
-    SoapServer(const std::string &serviceNamespace, const std::string &toolingNamespace, Answerer answer,
-               Unanswered unanswered);
+    // The context is prepared as every context of the system is (the namespaces of settings,
+    // UTF-8 texts, no keep-alive, sending without SIGPIPE).
+    SoapServer(const Settings &settings, Answerer answer, Unanswered unanswered);
     ~SoapServer();
     SoapServer(const SoapServer &) = delete;
     SoapServer &operator=(const SoapServer &) = delete;

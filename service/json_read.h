@@ -14,14 +14,15 @@
 //         return t;
 //     }
 //
-// Replies are read by a validating scanner of our own that fills the records straight from the
-// text (JSON as jsoncpp reads it: comments and trailing commas allowed, nesting limited, the
-// last of duplicate keys wins); the generic helpers below work on jsoncpp values.
+// Replies are read with jsoncpp (comments allowed, nesting limited, the last of duplicate keys
+// wins); the outer reply and its "Message" are each parsed once, and the records are filled by one
+// walk over the members of each row.
 
 #include <json/value.h>
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace service::jsonread {
@@ -73,60 +74,99 @@ struct Reply
     bool accepted = false;  // code is exactly "0"
     std::string message;    // text of "Message" (read only when accepted)
     bool innerIsJson = false; // message is a JSON text
-    Json::Value inner;      // message as a jsoncpp value, only when readReply was asked for it
+    Json::Value inner;      // message as a jsoncpp value (null when it is not JSON)
     int total = 0;          // integer of inner "total"
     bool malformed = false; // a member did not fit the reading rules
 };
 
 // Reads the envelope of reply. Returns true when "Code" is "0" and everything read is well
-// formed; out then holds the message, the total and, with keepInner, the inner document. On a
-// refusal out holds hasCode and code; on a malformed reply out.malformed is true.
-bool readReply(const std::string &reply, Reply &out, bool keepInner = false);
+// formed; out then holds the message, the inner document and the total (the rows are read from
+// out.inner by readRows and readSingleRow). On a refusal out holds hasCode and code; on a
+// malformed reply out.malformed is true.
+bool readReply(const std::string &reply, Reply &out);
 
 namespace detail {
 
-// The rows of an inner document as texts: row r, field f is texts[r * fieldCount + f].
-struct ScannedRows
+// A key of a field table with its position in the table.
+struct SortedKey
 {
-    std::size_t fieldCount = 0;
-    std::vector<std::string> texts;
-    // Per row: the row was neither an object nor null, or a field's member was not a text.
-    std::vector<char> bad;
-    // "rows" was an array, missing or null.
-    bool wellFormed = true;
-    std::size_t count() const { return bad.size(); }
+    std::string_view key;
+    std::size_t field;
 };
 
-// Scans "rows" of the inner document of reply for the given keys. False when the message is not
-// JSON (readReply said so already).
-bool scanRows(const Reply &reply, const std::vector<const char *> &keys, ScannedRows &out);
-
-// The list rule's checks on scanned rows: total at least 1, "rows" well formed, no more than
-// kMaxMissingRows rows missing, and rows 0 .. total-1 well formed.
-bool rowsUsable(const ScannedRows &rows, int total);
+// The keys in ascending byte order: the order in which jsoncpp keeps the members of an object,
+// so a row and the keys are walked side by side once.
+std::vector<SortedKey> sortKeys(std::vector<SortedKey> keys);
 
 template <class Record>
-std::vector<const char *> keysOf(const FieldTable<Record> &fields)
+std::vector<SortedKey> sortedKeysOf(const FieldTable<Record> &fields)
 {
-    std::vector<const char *> keys;
+    std::vector<SortedKey> keys;
     keys.reserve(fields.size());
-    for (const Field<Record> &f : fields)
-        keys.push_back(f.key);
-    return keys;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        keys.push_back(SortedKey{fields[f].key, f});
+    return sortKeys(std::move(keys));
 }
 
-// Moves the texts of scanned row r (or "" past the rows present) into the fields of record.
-template <class Record>
-void fillRecord(ScannedRows &rows, std::size_t r, const FieldTable<Record> &fields, Record &record)
+// The rows of an accepted reply under the list rule's checks: total at least 1, "rows" an array,
+// missing or null (then no rows), and no more than kMaxMissingRows rows missing. Null when the
+// rows are not usable.
+const Json::Value *usableRows(const Reply &reply, int total);
+
+// The text of a member's value as a byte range: a string's bytes, "true"/"false" for a boolean,
+// empty for null. False for a number, array or object.
+bool textRange(const Json::Value &value, const char *&begin, const char *&end);
+
+// Walks row against keys (sorted by sortKeys): text(field, begin, end) is called once for every
+// key, with an empty range where the member is missing or null. False, after calls for the keys
+// before it, when row is neither an object nor null or a key's member has no text.
+template <class Text>
+bool walkRow(const Json::Value &row, const std::vector<SortedKey> &keys, Text text)
 {
-    for (std::size_t f = 0; f < fields.size(); ++f)
+    static const char *const none = "";
+    std::size_t k = 0;
+    if (row.isObject())
     {
-        std::string &target = record.*(fields[f].member);
-        if (r < rows.count())
-            target = std::move(rows.texts[r * rows.fieldCount + f]);
-        else
-            target.clear();
+        for (auto it = row.begin(), end = row.end(); it != end && k < keys.size(); ++it)
+        {
+            const char *nameEnd = nullptr;
+            const char *name = it.memberName(&nameEnd);
+            const std::string_view member(name, static_cast<std::size_t>(nameEnd - name));
+            int order = member.compare(keys[k].key);
+            // Keys that sort before this member are not in the row.
+            while (order > 0)
+            {
+                text(keys[k].field, none, none);
+                if (++k == keys.size())
+                    return true;
+                order = member.compare(keys[k].key);
+            }
+            if (order < 0)
+                continue; // a member no field reads
+            const char *begin = nullptr;
+            const char *valueEnd = nullptr;
+            if (!textRange(*it, begin, valueEnd))
+                return false;
+            text(keys[k].field, begin, valueEnd);
+            ++k;
+        }
     }
+    else if (!row.isNull())
+        return false;
+    for (; k < keys.size(); ++k)
+        text(keys[k].field, none, none);
+    return true;
+}
+
+// Sets the fields of record to the texts of row; false when row is not well formed (the fields
+// before the fault are then already set).
+template <class Record>
+bool fillRecord(const Json::Value &row, const std::vector<SortedKey> &keys, const FieldTable<Record> &fields,
+                Record &record)
+{
+    return walkRow(row, keys, [&](std::size_t f, const char *begin, const char *end) {
+        (record.*(fields[f].member)).assign(begin, end);
+    });
 }
 
 } // namespace detail
@@ -136,16 +176,26 @@ void fillRecord(ScannedRows &rows, std::size_t r, const FieldTable<Record> &fiel
 template <class Record>
 bool readRows(const Reply &reply, const FieldTable<Record> &fields, std::vector<Record> &list)
 {
-    if (reply.total < 1)
+    const Json::Value *rows = detail::usableRows(reply, reply.total);
+    if (!rows)
         return false;
-    detail::ScannedRows rows;
-    if (!detail::scanRows(reply, detail::keysOf(fields), rows) || !detail::rowsUsable(rows, reply.total))
-        return false;
-    list.reserve(list.size() + static_cast<std::size_t>(reply.total));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(reply.total); ++i)
+    const std::vector<detail::SortedKey> keys = detail::sortedKeysOf(fields);
+    const std::size_t first = list.size();
+    const std::size_t total = static_cast<std::size_t>(reply.total);
+    list.reserve(first + total);
+    auto row = rows->begin();
+    const auto rowsEnd = rows->end();
+    for (std::size_t i = 0; i < total; ++i)
     {
-        list.emplace_back();
-        detail::fillRecord(rows, i, fields, list.back());
+        // Rows past those present are empty records.
+        const bool present = row != rowsEnd;
+        if (!detail::fillRecord(present ? *row : Json::Value::nullSingleton(), keys, fields, list.emplace_back()))
+        {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
+            return false;
+        }
+        if (present)
+            ++row;
     }
     return true;
 }
@@ -166,10 +216,15 @@ bool readSingleRow(const Reply &reply, const FieldTable<Record> &fields, Record 
 {
     if (reply.total != 1)
         return false;
-    detail::ScannedRows rows;
-    if (!detail::scanRows(reply, detail::keysOf(fields), rows) || !detail::rowsUsable(rows, 1))
+    const Json::Value *rows = detail::usableRows(reply, 1);
+    if (!rows)
         return false;
-    detail::fillRecord(rows, 0, fields, record);
+    const Json::Value &row = rows->empty() ? Json::Value::nullSingleton() : *rows->begin();
+    const std::vector<detail::SortedKey> keys = detail::sortedKeysOf(fields);
+    // Checked before any field is set, so a malformed row leaves record as it was.
+    if (!detail::walkRow(row, keys, [](std::size_t, const char *, const char *) {}))
+        return false;
+    detail::fillRecord(row, keys, fields, record);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "service/query_info.h"
 
+#include <utility>
+
 QueryInfo::QueryInfo() : jsonRoot(), total(0) {}
 
 QueryInfo::~QueryInfo() = default;
@@ -19,16 +21,21 @@ int QueryInfo::getTotal() const
     return total;
 }
 
-bool QueryInfo::readEnvelope(const std::string &reply, service::jsonread::Reply &out, bool keepRoot)
+bool QueryInfo::readEnvelope(const std::string &reply, service::jsonread::Reply &out)
 {
-    const bool ok = service::jsonread::readReply(reply, out, keepRoot);
+    const bool ok = service::jsonread::readReply(reply, out);
     if (out.hasCode)
         code = out.code;
     if (!ok)
         return false;
-    messageString = out.message;
+    // The rows are read from out.inner, never from the message text.
+    messageString = std::move(out.message);
     total = out.total;
-    if (keepRoot)
-        jsonRoot = out.inner;
     return true;
+}
+
+void QueryInfo::keepInner(service::jsonread::Reply &r, bool keepRoot)
+{
+    if (keepRoot)
+        jsonRoot = std::move(r.inner);
 }

@@ -47,7 +47,11 @@ protected:
                    std::vector<Record> &list, bool keepRoot = true)
     {
         service::jsonread::Reply r;
-        return readEnvelope(reply, r, keepRoot) && service::jsonread::readRows(r, fields, list);
+        if (!readEnvelope(reply, r))
+            return false;
+        const bool read = service::jsonread::readRows(r, fields, list);
+        keepInner(r, keepRoot);
+        return read;
     }
 
     // The single-record rule: as parseList, but total must be exactly 1 and the one record is made
@@ -57,15 +61,21 @@ protected:
                      std::vector<Record> &list, bool keepRoot = true)
     {
         service::jsonread::Reply r;
-        Record record{};
-        if (!readEnvelope(reply, r, keepRoot) || !service::jsonread::readSingleRow(r, fields, record))
+        if (!readEnvelope(reply, r))
             return false;
-        list.push_back(std::move(record));
-        return true;
+        Record record{};
+        const bool read = service::jsonread::readSingleRow(r, fields, record);
+        keepInner(r, keepRoot);
+        if (read)
+            list.push_back(std::move(record));
+        return read;
     }
 
-    // Steps of both rules before the rows: reads the envelope and records code, messageString,
-    // total and (with keepRoot) jsonRoot as far as the reply allows. True when accepted and well
-    // formed.
-    bool readEnvelope(const std::string &reply, service::jsonread::Reply &out, bool keepRoot);
+    // Steps of both rules before the rows: reads the envelope and records code, messageString and
+    // total as far as the reply allows. True when accepted and well formed.
+    bool readEnvelope(const std::string &reply, service::jsonread::Reply &out);
+
+    // After the rows of an accepted reply were read: with keepRoot, its inner document becomes
+    // jsonRoot (moved out of r).
+    void keepInner(service::jsonread::Reply &r, bool keepRoot);
 };

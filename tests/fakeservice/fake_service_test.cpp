@@ -75,6 +75,8 @@ public:
         std::string headerB64 = headerText ? aes.encrypt(*headerText) : "";
 
         BasicHttpBinding_USCOREIqvrOutServiceProxy proxy(m_settings.serviceEndpoint().c_str());
+        if (recvTimeoutMicroseconds > 0)
+            proxy.recv_timeout = -recvTimeoutMicroseconds;
         soap_set_mode(&proxy, SOAP_C_UTFSTRING);
         soap_set_namespaces(&proxy, qvr_namespace_table(m_settings.serviceNamespace().c_str(),
                                                         m_settings.toolingNamespace().c_str()));
@@ -134,6 +136,9 @@ public:
     {
         return call(op, jkid, document, header());
     }
+
+    // How long a call waits for the reply before it gives up and closes; 0 waits as gSOAP does.
+    int recvTimeoutMicroseconds = 0;
 
 private:
     const Settings &m_settings;
@@ -289,6 +294,21 @@ TEST_F(FakeServiceTest, ScriptedRepliesAndDelaysServeTheNextCallOnly)
     EXPECT_EQ(client->call(Operation::QueryDataRes, "RES_T030", doc).result, lying);
     EXPECT_EQ(rowsOf(client->call(Operation::QueryDataRes, "RES_T030", doc)).size(), 1u);
     EXPECT_EQ(fake.service().calls().front().reply, lying);
+}
+
+TEST_F(FakeServiceTest, AClientThatHangsUpBeforeTheReplyLeavesTheServiceRunning)
+{
+    // The reply is far larger than the socket buffers and is sent after the client gave up and
+    // closed, so writing it meets a closed connection (a signal would end this test process).
+    const std::string doc = "{\"YHDH\":\"demo01\"}\n";
+    fake.service().scriptReply("RES_T030", "{\"Code\":\"0\",\"Message\":\"" + std::string(4u << 20, 'x') + "\"}");
+    fake.service().injectFault("RES_T030", Fault::delayed(std::chrono::milliseconds(300)));
+    client->recvTimeoutMicroseconds = 100000;
+    EXPECT_NE(client->call(Operation::QueryDataRes, "RES_T030", doc).status, SOAP_OK);
+
+    client->recvTimeoutMicroseconds = 0;
+    EXPECT_EQ(rowsOf(client->call(Operation::QueryDataRes, "RES_T030", doc)).size(), 1u);
+    EXPECT_TRUE(fake.service().running());
 }
 
 TEST_F(FakeServiceTest, StopReturnsWhileACallIsHeldByADelay)
