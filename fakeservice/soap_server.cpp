@@ -284,13 +284,13 @@ int forward(Service *service, fake::Operation op, Request *request, const char *
 int Service::QueryData_USCORERes(_ns1__QueryData_USCORERes *request, _ns1__QueryData_USCOREResResponse *response)
 {
     return forward(this, fake::Operation::QueryDataRes, request, request ? request->QueryDoc : nullptr,
-                   response ? &response->QueryData_USCOREResResult : nullptr);
+                   response ? &response->QueryData_ResResult : nullptr);
 }
 
 int Service::WriteData_USCORERes(_ns1__WriteData_USCORERes *request, _ns1__WriteData_USCOREResResponse *response)
 {
     return forward(this, fake::Operation::WriteDataRes, request, request ? request->WriteDoc : nullptr,
-                   response ? &response->WriteData_USCOREResResult : nullptr);
+                   response ? &response->WriteData_ResResult : nullptr);
 }
 
 int Service::QueryData(_ns1__QueryData *request, _ns1__QueryDataResponse *response)

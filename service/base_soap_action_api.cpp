@@ -131,13 +131,13 @@ std::string BaseSoapActionAPI::run(Operation op, const std::string &xtlbText, co
     {
     case Operation::QueryDataRes:
         status = exchange(proxy, &Proxy::send_QueryData_USCORERes, &Proxy::recv_QueryData_USCORERes,
-                          &_ns1__QueryData_USCORERes::QueryDoc, &_ns1__QueryData_USCOREResResponse::QueryData_USCOREResResult,
+                          &_ns1__QueryData_USCORERes::QueryDoc, &_ns1__QueryData_USCOREResResponse::QueryData_ResResult,
                           texts, result);
         break;
     case Operation::WriteDataRes:
         status = exchange(proxy, &Proxy::send_WriteData_USCORERes, &Proxy::recv_WriteData_USCORERes,
                           &_ns1__WriteData_USCORERes::WriteDoc,
-                          &_ns1__WriteData_USCOREResResponse::WriteData_USCOREResResult, texts, result);
+                          &_ns1__WriteData_USCOREResResponse::WriteData_ResResult, texts, result);
         break;
     case Operation::QueryData:
         status = exchange(proxy, &Proxy::send_QueryData, &Proxy::recv_QueryData, &_ns1__QueryData::QueryDoc,

@@ -5,6 +5,10 @@
 #    qvr_out_string_lf, which writes a line feed inside element content as "&#xA;".
 # 2. The default SOAPAction literals of the proxy are replaced by qvr_default_action, which builds
 #    the action from the service namespace of the context's namespace table at call time.
+# 3. The result members of the two "_Res" responses get their plain C++ names QueryData_ResResult
+#    and WriteData_ResResult. The definition must spell them with _USCORE so that their elements
+#    are named with "_" (a bare "_" would be written as "-"); the element names in the
+#    serializers are string literals and stay as they are.
 # Each rewrite must find its text the expected number of times, so a changed generator fails the
 # build instead of silently producing another wire format.
 
@@ -37,4 +41,12 @@ foreach(op QueryData_Res WriteData_Res QueryData WriteData)
     "soap_action = \"urn:qvr-placeholder:service/IqvrOutService/${op}\";"
     "{ extern const char *qvr_default_action(struct soap *, const char *); soap_action = qvr_default_action(soap, \"IqvrOutService/${op}\"); }"
     1)
+endforeach()
+
+foreach(op QueryData WriteData)
+  foreach(pair "soapStub.h;2" "soapH.h;3" "soapC.cpp;8")
+    list(GET pair 0 name)
+    list(GET pair 1 count)
+    rewrite_once("${GEN_DIR}/${name}" "${op}_USCOREResResult" "${op}_ResResult" ${count})
+  endforeach()
 endforeach()

@@ -64,6 +64,9 @@ class _ns1__WriteData
 };
 
 // ---- response elements ------------------------------------------------------------------------
+// In C++ the two "_Res" result members are QueryData_ResResult and WriteData_ResResult: the build
+// renames them after generation (fix_generated.cmake), since here "_USCORE" is what makes the
+// generator name their elements with "_".
 class _ns1__QueryData_USCOREResResponse
 { public:
     char *QueryData_USCOREResResult 0;

@@ -98,9 +98,9 @@ void BM_BareProxyCall(benchmark::State &state)
         req.jkxlh = &jkxlh[0];
         req.jkid = &jkid[0];
         req.QueryDoc = &doc[0];
-        if (proxy.QueryData_USCORERes(nullptr, nullptr, &req, &resp) != SOAP_OK || !resp.QueryData_USCOREResResult)
+        if (proxy.QueryData_USCORERes(nullptr, nullptr, &req, &resp) != SOAP_OK || !resp.QueryData_ResResult)
             state.SkipWithError("the bare call failed");
-        std::string result = resp.QueryData_USCOREResResult ? resp.QueryData_USCOREResResult : "";
+        std::string result = resp.QueryData_ResResult ? resp.QueryData_ResResult : "";
         benchmark::DoNotOptimize(result);
         proxy.header = nullptr;
         proxy.destroy();

@@ -104,11 +104,11 @@ public:
         switch (op)
         {
         case Operation::QueryDataRes:
-            result = invoke(QR{}, QRR{}, &QR::QueryDoc, &QRR::QueryData_USCOREResResult,
+            result = invoke(QR{}, QRR{}, &QR::QueryDoc, &QRR::QueryData_ResResult,
                             static_cast<int (P::*)(const char *, const char *, QR *, QRR *)>(&P::QueryData_USCORERes));
             break;
         case Operation::WriteDataRes:
-            result = invoke(WR{}, WRR{}, &WR::WriteDoc, &WRR::WriteData_USCOREResResult,
+            result = invoke(WR{}, WRR{}, &WR::WriteDoc, &WRR::WriteData_ResResult,
                             static_cast<int (P::*)(const char *, const char *, WR *, WRR *)>(&P::WriteData_USCORERes));
             break;
         case Operation::QueryData:

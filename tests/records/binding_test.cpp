@@ -186,6 +186,8 @@ TEST_F(BindingTest, ArchiveNumberMustEqualTheRecordsAndNeverBeEmpty)
         {"no record, typed empty", "", records_test::acceptedReply(R"({"total":0,"rows":[]})")},
         {"record without archive number", "", records_test::acceptedReply(R"({"total":1,"rows":[{"DABH":""}]})")},
         {"refused, typed empty", "", R"({"Code":"1","Message":"无此驾驶证"})"},
+        {"letter case only", "99010012345a",
+         records_test::acceptedReply(R"({"total":1,"rows":[{"DABH":"99010012345A","FZJG":"岵A"}]})")},
     };
     DriverLicense_API api;
     for (const Case &c : cases)
@@ -337,16 +339,47 @@ TEST_F(BindingTest, BindVehicleRefusals)
     }
 }
 
-TEST_F(BindingTest, BindVehicleNeedsAnAccountWithAnIdentityNumber)
+TEST_F(BindingTest, BindVehicleOwnerNumbersMustMatchExactlyAndNeverBeEmpty)
 {
-    NetSysUserVeh::UserInfo anonymous;
-    anonymous.YHDH = "nobody";
-    NetSysUserVeh::instance()->setUserInfo(anonymous);
-    m_fake.service().scriptReply("V010", records_test::acceptedReply(R"({"total":1,"rows":[{"FDJH":"ENG0654321"}]})"));
+    struct Case
+    {
+        const char *name;
+        std::string accountNumber, recordNumber;
+    };
+    const std::vector<Case> cases = {
+        {"account without an identity number", "", ""},
+        {"letter case only", "99010219900101123X", "99010219900101123x"},
+    };
+    for (const Case &c : cases)
+    {
+        NetSysUserVeh::UserInfo account;
+        account.YHDH = "nobody";
+        account.SFZMHM = c.accountNumber;
+        NetSysUserVeh::instance()->setUserInfo(account);
+        m_fake.service().clearCalls();
+        m_fake.service().scriptReply("V010", records_test::acceptedReply(
+                                                 "{\"total\":1,\"rows\":[{\"SFZMHM\":\"" + c.recordNumber +
+                                                 "\",\"FDJH\":\"ENG0654321\"}]}"));
+        VehicleInfo_API api;
+        EXPECT_EQ(api.bindVehicle("02", "A67890", "654321"), 0) << c.name;
+        EXPECT_EQ(api.error, "不能添加，该机动车所有人身份证号与你的注册身份证号不同！") << c.name;
+        EXPECT_EQ(interfacesCalled(), (Ids{"V010"})) << c.name;
+    }
+}
+
+TEST_F(BindingTest, BindVehicleHeaderAuthorityIsThePlatesEvenWhenTheRecordNamesAnother)
+{
+    m_fake.service().scriptReply(
+        "V010", records_test::acceptedReply("{\"total\":1,\"rows\":[{\"HPHM\":\"A67890\",\"HPZL\":\"02\","
+                                            "\"XH\":\"V0002\",\"SYR\":\"张三\",\"SJHM\":\"13900000001\","
+                                            "\"FZJG\":\"岵B\",\"SFZMHM\":\"" + kZhangSanId +
+                                            "\",\"FDJH\":\"X654321\"}]}"));
     VehicleInfo_API api;
-    EXPECT_EQ(api.bindVehicle("02", "A67890", "654321"), 0);
-    EXPECT_EQ(api.error, "不能添加，该机动车所有人身份证号与你的注册身份证号不同！");
-    EXPECT_EQ(interfacesCalled(), (Ids{"V010"}));
+    ASSERT_EQ(api.bindVehicle("02", "A67890", "654321"), 1) << api.error;
+    ASSERT_EQ(interfacesCalled(), (Ids{"V010", "RES_T031"}));
+    const fake::CallRecord bind = calls()[1];
+    EXPECT_EQ(headerMember(bind, "Fzjg"), "岵A");
+    EXPECT_NE(bind.document.find("\"FZJG\":\"岵B\""), std::string::npos) << bind.document;
 }
 
 TEST_F(BindingTest, TransportFailuresOfTheVehicleBinding)

@@ -1,0 +1,62 @@
+#include "app/change_mm_controller.h"
+
+#include <memory>
+#include <string>
+
+#include "app/exapi.h"
+#include "app/personal_info_api.h"
+#include "platform/navigation_controller.h"
+#include "platform/notice.h"
+#include "service/net_sys_user_veh.h"
+
+Change_MMController::Change_MMController() = default;
+
+void Change_MMController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    _userInfo = NetSysUserVeh::instance()->userInfo();
+    for (ui::TextField* field : {edit_old_pw, edit_new_pw, edit_new_pw2}) field->setDelegate(this);
+}
+
+void Change_MMController::updateAction(ui::Responder*) {
+    if (m_changing) return;
+    if (edit_new_pw->text() != edit_new_pw2->text()) {
+        ui::Notice::showMessage(view(), QStringLiteral("两次密码输入不一致"));
+        return;
+    }
+    m_changing = true;
+    const std::string oldPassword = edit_old_pw->text().toStdString();
+    const std::string newPassword = edit_new_pw->text().toStdString();
+    const NetSysUserVeh::UserInfo user = _userInfo;
+    auto self = std::static_pointer_cast<Change_MMController>(shared_from_this());
+    auto api = std::make_shared<PersonalInfo_API>();
+    auto accepted = std::make_shared<bool>(false);
+    ui::Notice::showActivity(view());
+    runAsyncThenMain([api, user, oldPassword, newPassword,
+                      accepted] { *accepted = api->changePassword(user, oldPassword, newPassword); },
+                     [self, api, newPassword, accepted] {
+                         self->m_changing = false;
+                         ui::Notice::hideActivity(self->view());
+                         if (!*accepted) {
+                             ui::Notice::showMessage(self->view(), QString::fromStdString(api->error));
+                             return;
+                         }
+                         // The held record carries the new password from now on, so a later
+                         // profile change (which sends the whole record) cannot undo this one.
+                         self->_userInfo.MM = newPassword;
+                         NetSysUserVeh::UserInfo held = NetSysUserVeh::instance()->userInfo();
+                         held.MM = newPassword;
+                         NetSysUserVeh::instance()->setUserInfo(held);
+                         EXAPI::MessageBox(QStringLiteral("密码更改成功"));
+                         if (auto navigation = self->navigationController())
+                             navigation->popToRootViewControllerAnimated(true);
+                     });
+}
+
+void Change_MMController::cancelAction(ui::Responder*) {
+    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+}
+
+bool Change_MMController::textFieldShouldReturn(ui::TextField* textField) {
+    textField->resignFirstResponder();
+    return true;
+}

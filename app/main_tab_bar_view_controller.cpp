@@ -1,0 +1,31 @@
+#include "app/main_tab_bar_view_controller.h"
+
+#include <QColor>
+
+#include "app/exapi.h"
+#include "platform/navigation_bar.h"
+#include "platform/navigation_controller.h"
+#include "platform/navigation_item.h"
+#include "platform/tab_bar.h"
+#include "platform/tab_bar_item.h"
+#include "service/net_sys_user_veh.h"
+
+namespace {
+constexpr float kFlatStyleVersion = 7.0f;
+const QColor kTabTint = QColor::fromRgbF(91.0f / 255.0f, 112.0f / 255.0f, 185.0f / 255.0f, 1.0f);
+}  // namespace
+
+MainTabBarViewController::MainTabBarViewController() : topbar(&navigationItem()) {}
+
+void MainTabBarViewController::viewDidLoad() {
+    ui::TabBarController::viewDidLoad();
+    NetSysUserVeh::instance()->refreshDriverLicences();
+    NetSysUserVeh::instance()->refreshVehicles();
+    if (auto navigation = navigationController()) navigation->navigationBar()->setTranslucent(false);
+    if (iOSVersion() < kFlatStyleVersion) tabBar()->setTintColor(kTabTint);
+}
+
+void MainTabBarViewController::tabBarDidSelectItem(ui::TabBar*, ui::TabBarItem* item) {
+    const int tag = item->tag();
+    if (tag >= 1 && tag <= 5 && topbar != nullptr) topbar->setTitle(item->title());
+}

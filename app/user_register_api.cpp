@@ -1,0 +1,106 @@
+#include "app/user_register_api.h"
+
+#include <json/value.h>
+
+#include <utility>
+
+#include "service/json_read.h"
+#include "service/settings.h"
+
+namespace {
+
+const char* const kSystemCategory = "04";
+const char* const kSmsCodeInterface = "S001";
+const char* const kRegisterInterface = "RES_T011";
+const char* const kRegisterAuthority = "岵A";
+const char* const kRegisterFunction = "USER_REG";
+const char* const kRegisterLoginUser = "IIS";
+const char* const kTransportFailure = "error";
+const char* const kAccepted = "Success";
+const char* const kPhoneMissing = "手机号为空";
+const std::size_t kPhoneBytes = 11;
+
+// Overwrites a text that held a secret before it is freed.
+void wipe(std::string& text) {
+    volatile char* p = text.empty() ? nullptr : &text[0];
+    for (std::size_t i = 0; i < text.size(); ++i) p[i] = 0;
+    text.clear();
+}
+
+}  // namespace
+
+UserRegisterAPI::UserRegisterAPI(const std::string& endpoint) : BaseSoapActionAPI(endpoint) {}
+
+void UserRegisterAPI::setRegisterHeader() { attachRegisterHeader(false, "", ""); }
+
+void UserRegisterAPI::setRegisterHeaderWithCode(const std::string& phone, const std::string& code) {
+    attachRegisterHeader(true, phone, code);
+}
+
+void UserRegisterAPI::attachRegisterHeader(bool withCode, const std::string& phone, const std::string& code) {
+    const Settings& settings = Settings::current();
+    std::string name = _myAes.decrypt(settings.accountNameEnc());
+    std::string password = _myAes.decrypt(settings.accountPasswordEnc());
+
+    Json::Value doc(Json::objectValue);
+    doc["BZ"] = settings.registrationDeviceId() + "|" + settings.registrationHandsetModel();
+    doc["Fzjg"] = kRegisterAuthority;
+    doc["Gnid"] = kRegisterFunction;
+    doc["LoginUser"] = kRegisterLoginUser;
+    doc["Name"] = name;
+    doc["PassWord"] = password;
+    doc["RequestIP"] = "";
+    if (withCode) {
+        doc["Sjhm"] = phone;
+        doc["VerificationCode"] = code;
+    }
+    std::string plain = service::jsonread::writeCompact(doc);
+    setHeaderText(_myAes.encrypt(plain));
+
+    // The account's plain texts live only while the header is built.
+    wipe(plain);
+    wipe(name);
+    wipe(password);
+}
+
+std::string UserRegisterAPI::getSMSCode(const std::string& phone) {
+    if (phone.size() < kPhoneBytes) return kPhoneMissing;
+    setRegisterHeader();
+    Json::Value doc(Json::objectValue);
+    doc["SJHM"] = phone;
+    const std::string reply = writeData(kSystemCategory, Settings::current().interfaceSerial(), kSmsCodeInterface,
+                                        service::jsonread::writeCompact(doc));
+    return resultText(reply);
+}
+
+std::string UserRegisterAPI::registerUser(const std::string& DZYX, const std::string& FZJG,
+                                          const std::string& LXZSXXDZ, const std::string& LXZSXZQH,
+                                          const std::string& MM, const std::string& SFZMHM,
+                                          const std::string& SJHM, const std::string& XM,
+                                          const std::string& YHDH, const std::string& smsCode,
+                                          const std::string& SFZMMC, const std::string& YHLX,
+                                          const std::string& ZT) {
+    setRegisterHeaderWithCode(SJHM, smsCode);
+    Json::Value doc(Json::objectValue);
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"DZYX", &DZYX}, {"FZJG", &FZJG},     {"LXZSXXDZ", &LXZSXXDZ}, {"LXZSXZQH", &LXZSXZQH},
+        {"MM", &MM},     {"SFZMHM", &SFZMHM}, {"SFZMMC", &SFZMMC},     {"SJHM", &SJHM},
+        {"XM", &XM},     {"YHDH", &YHDH},     {"YHLX", &YHLX},         {"ZT", &ZT}};
+    for (const auto& [key, value] : fields) doc[key] = *value;
+    const std::string reply = writeDataRes(kSystemCategory, Settings::current().interfaceSerial(),
+                                           kRegisterInterface, service::jsonread::writeCompact(doc));
+    return resultText(reply);
+}
+
+std::string UserRegisterAPI::resultText(const std::string& reply) {
+    if (reply == kTransportFailure) return kTransportFailure;
+    using namespace service::jsonread;
+    Json::Value root;
+    std::string code;
+    std::string message;
+    // A reply that is not a JSON object, or whose members are not texts, reads as empty texts.
+    if (!parseJson(reply, root) || !root.isObject()) return "";
+    if (textOf(root, "Code", code) && code == "0") return kAccepted;
+    textOf(root, "Message", message);
+    return message;
+}

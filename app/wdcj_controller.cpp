@@ -1,0 +1,37 @@
+#include "app/wdcj_controller.h"
+
+#include <QString>
+
+#include "app/right_detail_cell.h"
+#include "platform/table_view.h"
+#include "service/net_sys_user_veh.h"
+
+namespace {
+
+QString licenceCountText(std::size_t count) {
+    if (count == 0) return QStringLiteral("未绑定驾驶证");
+    if (count == 1) return QStringLiteral("已绑定驾驶证");
+    return QStringLiteral("已绑定%1个驾驶证").arg(count);
+}
+
+QString vehicleCountText(std::size_t count) {
+    if (count == 0) return QStringLiteral("未绑定");
+    if (count == 1) return QStringLiteral("已绑定机动车");
+    return QStringLiteral("已绑定%1辆机动车").arg(count);
+}
+
+}  // namespace
+
+WDCJ_Controller::WDCJ_Controller() : ui::TableViewController(ui::TableViewStyle::Grouped) {}
+
+void WDCJ_Controller::viewDidLoad() {
+    ui::TableViewController::viewDidLoad();
+    NetSysUserVeh* holder = NetSysUserVeh::instance();
+    JZXX_Cell->bind(licenceCountText(holder->refreshDriverLicences().size()));
+    if (holder->vehicles().empty()) holder->refreshVehicles();
+    CLXX_Cell->bind(vehicleCountText(holder->vehicles().size()));
+}
+
+void WDCJ_Controller::tableViewDidSelectRowAtIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath) {
+    tableView->deselectRowAtIndexPath(indexPath, true);
+}

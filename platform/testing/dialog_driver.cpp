@@ -1,0 +1,54 @@
+#include "platform/testing/dialog_driver.h"
+
+#include <QPushButton>
+
+#include "platform/image_picker_controller.h"
+#include "platform/table_alert.h"
+#include "platform/testing/drivers.h"
+#include "platform/testing/table_driver.h"
+
+namespace ui::testing {
+
+std::shared_ptr<TableAlert> visibleTableAlert() {
+  const auto alerts = TableAlert::visibleAlerts();
+  return alerts.empty() ? nullptr : alerts.back();
+}
+
+bool pickTableAlertRow(int row) {
+  const auto alert = visibleTableAlert();
+  return alert && tapRow(alert->tableView(), {0, row});
+}
+
+bool cancelTableAlert() {
+  const auto alert = visibleTableAlert();
+  if (!alert) {
+    return false;
+  }
+  tap(alert->cancelButton());
+  return true;
+}
+
+std::shared_ptr<ImagePickerController> presentedImagePicker() {
+  const auto pickers = ImagePickerController::presentedPickers();
+  return pickers.empty() ? nullptr : pickers.back();
+}
+
+bool finishImagePicker(const Image& image) {
+  const auto picker = presentedImagePicker();
+  if (!picker) {
+    return false;
+  }
+  picker->finishPicking(image);
+  return true;
+}
+
+bool cancelImagePicker() {
+  const auto picker = presentedImagePicker();
+  if (!picker) {
+    return false;
+  }
+  picker->cancelPicking();
+  return true;
+}
+
+}  // namespace ui::testing

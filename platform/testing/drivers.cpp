@@ -1,0 +1,138 @@
+#include "platform/testing/drivers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/alert_view.h"
+#include "platform/notice.h"
+#include "platform/text_field.h"
+#include "platform/text_view.h"
+#include "platform/time_scale.h"
+
+namespace ui::testing {
+namespace {
+
+// Commits `text` into an editor as an input method does (works for every script).
+void commitText(QWidget* editor, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(editor, &event);
+}
+
+}  // namespace
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs) { return QTest::qWaitFor(condition, timeoutMs); }
+
+void pump(int milliseconds) {
+  if (milliseconds <= 0) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } else {
+    QTest::qWait(milliseconds);
+  }
+}
+
+void waitNominal(double seconds) { QTest::qWait(std::max(1, Time::scaledMilliseconds(seconds))); }
+
+void tap(QWidget* widget) {
+  if (widget != nullptr) {
+    tapAt(widget, QRectF(widget->rect()).center());
+  }
+}
+
+void tapAt(QWidget* widget, const QPointF& point) {
+  if (widget == nullptr) {
+    return;
+  }
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+}
+
+void longPress(QWidget* widget, const QPointF& point, double seconds) {
+  if (widget == nullptr) {
+    return;
+  }
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+  waitNominal(seconds);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+}
+
+void drag(QWidget* widget, const QPointF& from, const QPointF& to, int steps) {
+  if (widget == nullptr) {
+    return;
+  }
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+  const int count = std::max(1, steps);
+  for (int i = 1; i <= count; ++i) {
+    const QPointF at = from + (to - from) * (static_cast<double>(i) / count);
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+  }
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+}
+
+void focus(TextField* field) {
+  if (field != nullptr) {
+    field->becomeFirstResponder();
+  }
+}
+
+void type(TextField* field, const QString& text) {
+  if (field != nullptr) {
+    commitText(field->lineEdit(), text);
+  }
+}
+
+void type(TextView* view, const QString& text) {
+  if (view != nullptr) {
+    commitText(view->editor(), text);
+  }
+}
+
+void pressReturn(TextField* field) {
+  if (field != nullptr) {
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+  }
+}
+
+std::vector<AlertView*> alerts() { return AlertView::visibleAlerts(); }
+
+AlertView* topAlert() { return AlertView::topAlert(); }
+
+bool clickAlertButton(int index) {
+  AlertView* alert = AlertView::topAlert();
+  if (alert == nullptr) {
+    return false;
+  }
+  alert->clickButtonAtIndex(index);
+  return true;
+}
+
+std::vector<QString> notices() { return Notice::messages(); }
+
+bool showAndActivate(QWidget* widget) {
+  if (widget == nullptr) {
+    return false;
+  }
+  widget->show();
+  if (!QTest::qWaitForWindowExposed(widget)) {
+    return false;
+  }
+  widget->activateWindow();
+  return QTest::qWaitForWindowActive(widget);
+}
+
+bool screenshot(QWidget* widget, const QString& path) {
+  if (widget == nullptr) {
+    return false;
+  }
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  return widget->grab().save(path, "PNG");
+}
+
+}  // namespace ui::testing

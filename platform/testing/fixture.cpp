@@ -1,0 +1,101 @@
+#include "platform/testing/fixture.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/alert_view.h"
+#include "platform/animation.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/credential_store.h"
+#include "platform/device.h"
+#include "platform/dispatch.h"
+#include "platform/keyboard.h"
+#include "platform/memory_credential_store.h"
+#include "platform/menu_controller.h"
+#include "platform/notice.h"
+#include "platform/paths.h"
+#include "platform/responder.h"
+#include "platform/time_scale.h"
+
+namespace ui::testing {
+namespace {
+
+// Puts the per-test state back before every test.
+class ResetListener : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override { Fixture::instance().resetForTest(); }
+};
+
+int g_argc = 1;
+char g_name[] = "platform-test";
+char* g_argv[] = {g_name, nullptr};
+
+void setIfUnset(const char* name, const char* value) {
+  if (qEnvironmentVariableIsEmpty(name)) {
+    qputenv(name, value);
+  }
+}
+
+}  // namespace
+
+Fixture& Fixture::instance() {
+  // Kept until the process ends: widgets and the Qt application must outlive every test.
+  static Fixture* fixture = new Fixture();
+  return *fixture;
+}
+
+Fixture::Fixture() {
+  setIfUnset("QT_QPA_PLATFORM", "offscreen");
+  if (::geteuid() == 0) {
+    // The web engine refuses to start its sandbox as root.
+    setIfUnset("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    setIfUnset("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+  }
+  m_home = std::make_unique<QTemporaryDir>();
+  Paths::setHome(m_home->path());
+  m_app = std::make_unique<Application>(g_argc, g_argv);
+  m_credentials = std::make_shared<MemoryCredentialStore>();
+  CredentialStore::setShared(m_credentials);
+  Application::setTerminateHandler([this](int status) { m_exits.push_back(status); });
+  Application::setUrlOpener([this](const QString& url) {
+    m_urls.push_back(url);
+    return true;
+  });
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener());
+  resetForTest();
+}
+
+Fixture::~Fixture() = default;
+
+QString Fixture::home() const { return m_home->path(); }
+
+void Fixture::resetForTest() {
+  // Work of the previous test finishes first, so nothing it posts lands in this one.
+  dispatch::waitForBackgroundWork(5000);
+  QCoreApplication::processEvents();
+  for (AlertView* alert : AlertView::visibleAlerts()) {
+    alert->dismissWithClickedButtonIndex(-1, false);
+  }
+  MenuController::shared().setMenuVisible(false, false);
+  if (Responder* first = Responder::firstResponder()) {
+    first->resignFirstResponder();
+  }
+  Keyboard::reset();
+  Keyboard::setHeight(Keyboard::kDefaultHeight);
+  QCoreApplication::processEvents();
+  Notice::clearHistory();
+  Animation::clearLog();
+  Time::clearLog();
+  Time::setScale(kTimeScale);
+  Device::setSystemVersion(QStringLiteral("7.0"));
+  Clock::setSource({});
+  m_credentials->clear();
+  CredentialStore::setShared(m_credentials);
+  m_exits.clear();
+  m_urls.clear();
+}
+
+}  // namespace ui::testing

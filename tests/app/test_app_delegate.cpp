@@ -1,0 +1,51 @@
+// The application delegate: the code-table database over the run, and the screens' user record.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <thread>
+
+#include "app/app_delegate.h"
+#include "app/ns_user_info.h"
+#include "app_harness.h"
+#include "platform/application.h"
+#include "platform/bundle.h"
+#include "service/code_table_db.h"
+
+namespace {
+
+using apptest::AppHarness;
+
+TEST(AppDelegate, LaunchingOpensTheCodeTablesAndTerminatingClosesThem) {
+    AppHarness app;
+    ASSERT_TRUE(app.ok()) << app.error();
+    ASSERT_TRUE(app.launch());
+    EXPECT_FALSE(CodeTableDB::instance()->cityNames().empty());
+    app.delegate()->applicationWillTerminate();
+    EXPECT_TRUE(CodeTableDB::instance()->cityNames().empty());
+}
+
+TEST(AppDelegate, AMissingDatabaseLeavesEmptyCodeTables) {
+    QTemporaryDir emptyResources;
+    ui::Bundle::setResourcePath(emptyResources.path());
+    AppDelegate delegate;
+    EXPECT_TRUE(delegate.applicationDidFinishLaunching());
+    EXPECT_TRUE(CodeTableDB::instance()->cityNames().empty());
+    ui::Bundle::setResourcePath(QString());
+}
+
+TEST(AppDelegate, UserRecordIsSetFromAnyThreadOnTheRunningDelegate) {
+    AppHarness app;
+    ASSERT_TRUE(app.ok()) << app.error();
+    ASSERT_TRUE(app.launch());
+    EXPECT_EQ(AppDelegate::getUserInfo(), nullptr);
+    auto user = std::make_shared<NSUserInfo>();
+    user->setYHDH(QStringLiteral("demo01"));
+    std::thread([user] { AppDelegate::setUserInfo(user); }).join();
+    EXPECT_EQ(AppDelegate::getUserInfo(), user);
+    EXPECT_EQ(app.delegate()->userInfo()->YHDH(), QStringLiteral("demo01"));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+
+#include "platform/alert_view.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/font.h"
+#include "platform/label.h"
+#include "platform/notice.h"
+#include "platform/segmented_control.h"
+#include "platform/testing/drivers.h"
+#include "platform/text_field.h"
+#include "platform/time_scale.h"
+#include "platform/view.h"
+
+namespace {
+
+bool hasChineseFont() {
+  for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+    if (!family.isEmpty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A login-like window with Chinese texts, an alert and a notice, saved as a PNG for a person to
+// look at (platform_screens/login.png beside the test binary). The picture must not be blank.
+TEST(Screenshot, AWindowWithChineseTextIsDrawn) {
+  ASSERT_TRUE(hasChineseFont()) << "no font with Chinese characters is installed";
+  ui::Time::setScale(1);  // the notice stays up while the picture is taken
+  ui::View* shell = ui::Application::window();
+  auto* screen = new ui::View(QRectF(0, 0, ui::Application::kWindowWidth, ui::Application::kWindowHeight), shell);
+  ui::View& window = *screen;
+  window.setBackgroundColor(QColor(239, 239, 244));
+  auto* title = new ui::Label(QStringLiteral("交通安全服务平台"), &window);
+  title->setFrame(QRectF(0, 40, 320, 40));
+  title->setAlignment(Qt::AlignHCenter);
+  title->setFont(ui::boldSystemFont(22));
+  auto* user = new ui::TextField(&window);
+  user->setFrame(QRectF(30, 120, 260, 36));
+  user->setPlaceholder(QStringLiteral("用户名"));
+  auto* password = new ui::TextField(&window);
+  password->setFrame(QRectF(30, 166, 260, 36));
+  password->setSecureTextEntry(true);
+  password->setText(QStringLiteral("secret"));
+  auto* login = new ui::Button(ui::ButtonType::Rounded, &window);
+  login->setFrame(QRectF(30, 222, 260, 40));
+  login->setTitle(QStringLiteral("登录"));
+  auto* change = new ui::Button(&window);
+  change->setFrame(QRectF(30, 270, 260, 30));
+  change->setTitle(QStringLiteral("切换为手机号登陆方式"));
+  auto* methods = new ui::SegmentedControl({QStringLiteral("拍照"), QStringLiteral("相册")}, &window);
+  methods->setFrame(QRectF(60, 310, 200, 29));
+  methods->setSelectedSegmentIndex(0);
+  ASSERT_TRUE(ui::testing::showAndActivate(shell));
+  ui::testing::type(user, QStringLiteral("岵A12345"));
+  auto* alert = new ui::AlertView(QStringLiteral("更新提示"), QStringLiteral("请更新,当前版本v1.0.0最新版本v1.2.0!"), nullptr,
+                                  QStringLiteral("取消"), {QStringLiteral("更新")});
+  alert->show();
+  ui::Notice::showMessage(&window, QStringLiteral("两次密码输入不一致"));
+  ui::testing::pump(50);
+
+  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/platform_screens/login.png");
+  ASSERT_TRUE(ui::testing::screenshot(shell, path));
+  const QImage shot(path);
+  ASSERT_EQ(shot.size(), QSize(320, 568));
+  // Dark pixels of the title's glyphs in its strip: the text was drawn, not left out.
+  int dark = 0;
+  for (int y = 45; y < 75; ++y) {
+    for (int x = 60; x < 260; ++x) {
+      dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(dark, 200);
+  EXPECT_EQ(ui::testing::topAlert(), alert);
+  alert->dismissWithClickedButtonIndex(0, false);
+  delete screen;
+}
+
+}  // namespace
