@@ -50,6 +50,18 @@ class TouchDispatcher : public QObject {
   }
 
  private:
+  // Hands an event to every live recogniser of the touch; true when one took it from the views.
+  template <class Offer>
+  bool offerToTouch(const Offer& offer) {
+    bool taken = false;
+    for (const QPointer<GestureRecognizer>& recognizer : std::vector<QPointer<GestureRecognizer>>(m_touch)) {
+      if (recognizer) {
+        taken = offer(recognizer.data()) || taken;
+      }
+    }
+    return taken;
+  }
+
   bool handle(QObject* watched, QMouseEvent* mouse) {
     const QPointF global = mouse->globalPosition();
     switch (mouse->type()) {
@@ -77,25 +89,13 @@ class TouchDispatcher : public QObject {
             }
           }
         }
-        bool taken = false;
-        for (const QPointer<GestureRecognizer>& recognizer : std::vector<QPointer<GestureRecognizer>>(m_touch)) {
-          if (recognizer) {
-            taken = recognizer->touchBegan(mouse, global) || taken;
-          }
-        }
-        return taken;
+        return offerToTouch([&](GestureRecognizer* r) { return r->touchBegan(mouse, global); });
       }
       case QEvent::MouseMove: {
         if (!(mouse->buttons() & Qt::LeftButton) || m_touch.empty()) {
           return false;
         }
-        bool taken = false;
-        for (const QPointer<GestureRecognizer>& recognizer : std::vector<QPointer<GestureRecognizer>>(m_touch)) {
-          if (recognizer) {
-            taken = recognizer->touchMoved(mouse, global) || taken;
-          }
-        }
-        return taken;
+        return offerToTouch([&](GestureRecognizer* r) { return r->touchMoved(mouse, global); });
       }
       case QEvent::MouseButtonRelease: {
         if (mouse->button() != Qt::LeftButton || m_touch.empty()) {

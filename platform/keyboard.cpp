@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/notification_center.h"
+#include "platform/responder.h"
 
 namespace ui {
 namespace {
@@ -53,6 +54,26 @@ void Keyboard::hide() {
   notification.name = kKeyboardWillHideNotification;
   notification.frameEnd = keyboard.frame.translated(0, keyboard.frame.height());
   NotificationCenter::defaultCenter().post(notification);
+}
+
+void Keyboard::inputDidBegin(QWidget* editor) {
+  if (editor == nullptr) {
+    return;
+  }
+  if (!editor->hasFocus()) {
+    editor->setFocus(Qt::OtherFocusReason);
+  }
+  show(editor->window());
+}
+
+void Keyboard::inputDidEnd(QWidget* editor) {
+  if (editor != nullptr && editor->hasFocus()) {
+    editor->clearFocus();
+  }
+  Responder* incoming = Responder::incomingFirstResponder();
+  if (incoming == nullptr || !incoming->takesKeyboard()) {
+    hide();
+  }
 }
 
 void Keyboard::reset() {

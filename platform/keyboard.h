@@ -27,6 +27,12 @@ class Keyboard {
   static void show(QWidget* window);
   // Posts keyboard-will-hide when the keyboard is up.
   static void hide();
+  // For text inputs that became first responder: their Qt editor takes the focus and the
+  // keyboard comes up over its window.
+  static void inputDidBegin(QWidget* editor);
+  // For text inputs that resigned: the editor lets go of the focus and the keyboard goes down,
+  // unless another text input is taking over.
+  static void inputDidEnd(QWidget* editor);
   // Forgets the keyboard without notifying (an input destroyed while editing; test resets).
   static void reset();
 };

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-const char* const kKeyboardWillShowNotification = "UIKeyboardWillShowNotification";
-const char* const kKeyboardWillHideNotification = "UIKeyboardWillHideNotification";
+const char* const kKeyboardWillShowNotification = "KeyboardWillShowNotification";
+const char* const kKeyboardWillHideNotification = "KeyboardWillHideNotification";
 
 NotificationCenter& NotificationCenter::defaultCenter() {
   // Never destroyed: responders unregister from their destructors, also during exit.

@@ -25,6 +25,11 @@ QString asText(const FormatArgument& argument) {
   return QString::number(std::get<double>(argument), 'g', 15);
 }
 
+// A text argument's UTF-8 bytes (for reading a number out of it).
+std::string utf8Of(const FormatArgument& argument) {
+  return std::holds_alternative<QString>(argument) ? toUtf8(std::get<QString>(argument)) : std::get<std::string>(argument);
+}
+
 long long asInteger(const FormatArgument& argument) {
   if (const auto* i = std::get_if<long long>(&argument)) {
     return *i;
@@ -32,9 +37,7 @@ long long asInteger(const FormatArgument& argument) {
   if (const auto* d = std::get_if<double>(&argument)) {
     return static_cast<long long>(*d);
   }
-  const std::string text = std::holds_alternative<QString>(argument) ? toUtf8(std::get<QString>(argument))
-                                                                     : std::get<std::string>(argument);
-  return static_cast<long long>(leadingDouble(text));
+  return static_cast<long long>(leadingDouble(utf8Of(argument)));
 }
 
 double asDouble(const FormatArgument& argument) {
@@ -44,9 +47,7 @@ double asDouble(const FormatArgument& argument) {
   if (const auto* i = std::get_if<long long>(&argument)) {
     return static_cast<double>(*i);
   }
-  const std::string text = std::holds_alternative<QString>(argument) ? toUtf8(std::get<QString>(argument))
-                                                                     : std::get<std::string>(argument);
-  return leadingDouble(text);
+  return leadingDouble(utf8Of(argument));
 }
 
 // A number with the sign the "+" or " " flag asks for when it has none.
@@ -84,6 +85,15 @@ QString formatDouble(double value, char conversion, int precision) {
     text = text.toUpper();
   }
   return text;
+}
+
+// Appends the digits of `text` from `at` to `out`, moving `at` past them; true when there were any.
+bool takeDigits(const std::string& text, std::size_t& at, std::string& out) {
+  const std::size_t start = at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+    out += text[at++];
+  }
+  return at > start;
 }
 
 }  // namespace
@@ -208,17 +218,10 @@ double leadingDouble(const std::string& text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     number += text[i++];
   }
-  bool digits = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    number += text[i++];
-    digits = true;
-  }
+  bool digits = takeDigits(text, i, number);
   if (i < text.size() && text[i] == '.') {
     number += text[i++];
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      number += text[i++];
-      digits = true;
-    }
+    digits = takeDigits(text, i, number) || digits;
   }
   if (!digits) {
     return 0;
@@ -229,12 +232,7 @@ double leadingDouble(const std::string& text) {
     if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
       exponent += text[k++];
     }
-    bool expDigits = false;
-    while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) {
-      exponent += text[k++];
-      expDigits = true;
-    }
-    if (expDigits) {
+    if (takeDigits(text, k, exponent)) {
       number += exponent;
     }
   }

@@ -113,6 +113,7 @@ void TextField::setEnabled(bool enabled) {
 bool TextField::canBecomeFirstResponder() const { return isEnabled(); }
 
 void TextField::didBecomeFirstResponder() {
+  // The delegate records the focus before the keyboard notification asks for it.
   if (!m_edit->hasFocus()) {
     m_edit->setFocus(Qt::OtherFocusReason);
   }
@@ -120,21 +121,15 @@ void TextField::didBecomeFirstResponder() {
     m_delegate->textFieldDidBeginEditing(this);
   }
   if (isFirstResponder()) {
-    Keyboard::show(window());
+    Keyboard::inputDidBegin(m_edit);
   }
 }
 
 void TextField::didResignFirstResponder() {
-  if (m_edit->hasFocus()) {
-    m_edit->clearFocus();
-  }
   if (m_delegate != nullptr) {
     m_delegate->textFieldDidEndEditing(this);
   }
-  Responder* incoming = incomingFirstResponder();
-  if (incoming == nullptr || !incoming->takesKeyboard()) {
-    Keyboard::hide();
-  }
+  Keyboard::inputDidEnd(m_edit);
 }
 
 bool TextField::eventFilter(QObject* watched, QEvent* event) {

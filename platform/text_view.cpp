@@ -17,6 +17,12 @@ TextView::TextView(QWidget* parent) : View(parent), m_edit(new QPlainTextEdit(th
   m_edit->show();
 }
 
+TextView::~TextView() {
+  if (isFirstResponder()) {
+    Keyboard::reset();  // going away while editing: nobody is left to tell
+  }
+}
+
 QString TextView::text() const {
   const QString text = m_edit->toPlainText();
   return text.isNull() ? QStringLiteral("") : text;
@@ -35,22 +41,9 @@ void TextView::setEditable(bool editable) {
 QFont TextView::font() const { return m_edit->font(); }
 void TextView::setFont(const QFont& font) { m_edit->setFont(font); }
 
-void TextView::didBecomeFirstResponder() {
-  if (!m_edit->hasFocus()) {
-    m_edit->setFocus(Qt::OtherFocusReason);
-  }
-  Keyboard::show(window());
-}
+void TextView::didBecomeFirstResponder() { Keyboard::inputDidBegin(m_edit); }
 
-void TextView::didResignFirstResponder() {
-  if (m_edit->hasFocus()) {
-    m_edit->clearFocus();
-  }
-  Responder* incoming = incomingFirstResponder();
-  if (incoming == nullptr || !incoming->takesKeyboard()) {
-    Keyboard::hide();
-  }
-}
+void TextView::didResignFirstResponder() { Keyboard::inputDidEnd(m_edit); }
 
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_edit && event->type() == QEvent::FocusIn && m_editable && !isFirstResponder()) {

@@ -16,6 +16,7 @@ class TextView : public View {
 
  public:
   explicit TextView(QWidget* parent = nullptr);
+  ~TextView() override;
 
   // Never null: an empty view gives "".
   QString text() const;

@@ -7,6 +7,7 @@
 
 #include "platform/alert_view.h"
 #include "platform/animation.h"
+#include "platform/bundle.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/credential_store.h"
@@ -91,6 +92,9 @@ void Fixture::resetForTest() {
   Time::clearLog();
   Time::setScale(kTimeScale);
   Device::setSystemVersion(QStringLiteral("7.0"));
+  Bundle::setResourcePath(QString());
+  Bundle::setBuildVersion(QString());
+  Paths::setHome(m_home->path());
   Clock::setSource({});
   m_credentials->clear();
   CredentialStore::setShared(m_credentials);
