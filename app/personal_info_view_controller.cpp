@@ -1,11 +1,9 @@
 #include "app/personal_info_view_controller.h"
 
-#include <QStringList>
-
 #include <string>
-#include <vector>
 
 #include "app/change_info_style1_controller.h"
+#include "app/account_pick_lists.h"
 #include "app/exapi.h"
 #include "app/ns_user_info.h"
 #include "app/personal_info_api.h"
@@ -20,13 +18,6 @@
 #include "service/net_sys_user_veh.h"
 
 namespace {
-
-QStringList toQStringList(const std::vector<std::string>& texts) {
-    QStringList list;
-    list.reserve(static_cast<int>(texts.size()));
-    for (const std::string& text : texts) list.append(QString::fromStdString(text));
-    return list;
-}
 
 // Sends an edited record (main thread, synchronously). On success the holder takes it.
 bool sendProfileChange(const NetSysUserVeh::UserInfo& edited) {
@@ -145,14 +136,14 @@ void PersonalInfoViewController::change_XZQH() {
         if (!cities || indexPath.row < 0 || indexPath.row >= cities->listData.size()) return false;
         *chosenCity = cities->listData.at(indexPath.row).toStdString();
         districtList->loadWithTitle(QStringLiteral("选择行政区划"),
-                                    toQStringList(CodeTableDB::instance()->districtNames(*chosenCity)),
+                                    app::districtNameList(*chosenCity),
                                     chooseDistrict);
         if (districtList->isViewLoaded()) districtList->tableView()->reloadData();
         pushOn(cities->navigationController(), districtList);
         return false;
     };
 
-    cityList->loadWithTitle(QStringLiteral("选择城市"), toQStringList(CodeTableDB::instance()->cityNames()),
+    cityList->loadWithTitle(QStringLiteral("选择城市"), app::cityNameList(),
                             chooseCity);
     pushOn(navigationController(), cityList);
 }

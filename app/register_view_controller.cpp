@@ -1,10 +1,8 @@
 #include "app/register_view_controller.h"
 
-#include <QStringList>
-
 #include <string>
-#include <vector>
 
+#include "app/account_pick_lists.h"
 #include "app/exapi.h"
 #include "app/keyboard_avoidance.h"
 #include "app/scenes/account_scene_ids.h"
@@ -22,13 +20,6 @@ const char* const kTransportFailure = "error";
 
 bool sameSegue(const std::string& identifier, const char* name) {
     return QString::fromStdString(identifier).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-QStringList toQStringList(const std::vector<std::string>& texts) {
-    QStringList list;
-    list.reserve(static_cast<int>(texts.size()));
-    for (const std::string& text : texts) list.append(QString::fromStdString(text));
-    return list;
 }
 
 std::string utf8(const ui::TextField* field) { return field->text().toStdString(); }
@@ -58,13 +49,11 @@ void RegisterViewController::prepareForSegue(const ui::Segue& segue, ui::Respond
     if (!list) return;
     // The pick list holds its delegate strongly: hand it this screen's own shared reference.
     list->setListDelegte(std::shared_ptr<SelectListDelegate>(shared_from_this(), this));
-    CodeTableDB* codes = CodeTableDB::instance();
     if (cities) {
-        list->loadWithTitle(QStringLiteral("选择城市"), toQStringList(codes->cityNames()), {});
+        list->loadWithTitle(QStringLiteral("选择城市"), app::cityNameList(), {});
         m_listStatus = 1;
     } else {
-        list->loadWithTitle(QStringLiteral("选择区县"),
-                            toQStringList(codes->districtNames(SXCS->text().toStdString())), {});
+        list->loadWithTitle(QStringLiteral("选择区县"), app::districtNameList(SXCS->text().toStdString()), {});
         m_listStatus = 2;
     }
 }

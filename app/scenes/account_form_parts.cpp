@@ -58,6 +58,9 @@ RightDetailCell* detailCell(const QString& caption, RightDetailCell*& outlet, bo
     auto* cell = new RightDetailCell();
     cell->textLabel()->setText(caption);
     cell->textLabel()->setFont(ui::systemFont(kTextSize));
+    // Values such as an 18-digit identity number or an e-mail address fit beside the caption
+    // at the captions' size.
+    cell->detailTextLabel()->setFont(ui::systemFont(kTextSize));
     if (tappable) cell->setAccessoryType(ui::TableViewCellAccessory::DisclosureIndicator);
     outlet = cell;
     return cell;

@@ -156,7 +156,7 @@ TEST_F(PersonalInfoTest, EmailChangeIsSentAndShownOnReturn) {
     EXPECT_EQ(detail(screen->e_mail), QStringLiteral("li.si@example.com"));
 }
 
-TEST_F(PersonalInfoTest, RefusedAddressChangeShowsTheServiceTextAndKeepsTheRecord) {
+TEST_F(PersonalInfoTest, RefusedAddressOrEmailChangeShowsTheServiceTextAndKeepsTheRecord) {
     open("demo02", "demo456");
     tap(1, 3);
     auto edit = top<ChangeInfoStyle1Controller>();
@@ -173,6 +173,19 @@ TEST_F(PersonalInfoTest, RefusedAddressChangeShowsTheServiceTextAndKeepsTheRecor
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].document.find("\"LXZSXXDZ\":\"澜垣省垣川市北岸区新街1号\""), std::string::npos);
     EXPECT_EQ(edit->item2Value->text(), QStringLiteral("澜垣省垣川市北岸区新街1号"));
+    dismissMessages();
+
+    tapButton(edit->view(), QStringLiteral("取消"));
+    ASSERT_TRUE(ui::testing::waitUntil([&] { return top<PersonalInfoViewController>() == screen; }));
+    tap(1, 1);
+    auto email = top<ChangeInfoStyle1Controller>();
+    ASSERT_TRUE(email);
+    email->item2Value->setText(QStringLiteral("li.si@example.com"));
+    fake.service().scriptReply("RES_T012", R"({"Code":"1","Message":"邮箱已被占用"})");
+    tapButton(email->view(), QStringLiteral("确认修改"));
+    EXPECT_EQ(alertMessage(), QStringLiteral("邮箱已被占用"));
+    EXPECT_EQ(NetSysUserVeh::instance()->userInfo().DZYX, "demo02@example.com");
+    EXPECT_EQ(top<ChangeInfoStyle1Controller>(), email);
 }
 
 TEST_F(PersonalInfoTest, DistrictChangeListsOnlyTheChosenCitysDistricts) {

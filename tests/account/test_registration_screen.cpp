@@ -106,7 +106,9 @@ TEST_F(RegistrationTest, EachRefusedInputShowsItsMessageAndSendsNothing) {
     EXPECT_EQ(top<RegisterViewController>(), screen);
 }
 
-TEST_F(RegistrationTest, EmptyFormNamesTheUserNameFirst) {
+TEST_F(RegistrationTest, EmptyFormNamesTheUserNameFirstAndMasksThePasswords) {
+    EXPECT_TRUE(screen->MM->isSecureTextEntry());
+    EXPECT_TRUE(screen->MM2->isSecureTextEntry());
     tapButton(screen->view(), QStringLiteral("注册"));
     EXPECT_EQ(alertMessage(), kUserNameRule);
     snap(QStringLiteral("register_empty_refused"));
