@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "service/json_read.h"
+#include "service/secret_text.h"
 #include "service/settings.h"
 
 namespace {
@@ -19,13 +20,6 @@ const char* const kTransportFailure = "error";
 const char* const kAccepted = "Success";
 const char* const kPhoneMissing = "手机号为空";
 const std::size_t kPhoneBytes = 11;
-
-// Overwrites a text that held a secret before it is freed.
-void wipe(std::string& text) {
-    volatile char* p = text.empty() ? nullptr : &text[0];
-    for (std::size_t i = 0; i < text.size(); ++i) p[i] = 0;
-    text.clear();
-}
 
 }  // namespace
 
@@ -58,9 +52,9 @@ void UserRegisterAPI::attachRegisterHeader(bool withCode, const std::string& pho
     setHeaderText(_myAes.encrypt(plain));
 
     // The account's plain texts live only while the header is built.
-    wipe(plain);
-    wipe(name);
-    wipe(password);
+    service::wipeSecret(plain);
+    service::wipeSecret(name);
+    service::wipeSecret(password);
 }
 
 std::string UserRegisterAPI::getSMSCode(const std::string& phone) {

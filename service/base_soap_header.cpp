@@ -4,20 +4,10 @@
 #include "service/device_id.h"
 #include "service/json_read.h"
 #include "service/login_user.h"
+#include "service/secret_text.h"
 #include "service/settings.h"
 
 #include <openssl/crypto.h>
-
-namespace {
-
-void wipe(std::string &s)
-{
-    if (!s.empty())
-        OPENSSL_cleanse(&s[0], s.size());
-    s.clear();
-}
-
-} // namespace
 
 BaseSoapHeader::BaseSoapHeader() : SOAP_ENV__Header(), m_doc(Json::objectValue)
 {
@@ -29,15 +19,15 @@ BaseSoapHeader::BaseSoapHeader() : SOAP_ENV__Header(), m_doc(Json::objectValue)
     std::string password = aes.decrypt(settings.accountPasswordEnc());
     m_doc["Name"] = name;
     m_doc["PassWord"] = password;
-    wipe(name);
-    wipe(password);
+    service::wipeSecret(name);
+    service::wipeSecret(password);
     m_doc["RequestIP"] = "";
     m_doc["LoginUser"] = service::currentLoginUser();
 }
 
 BaseSoapHeader::~BaseSoapHeader()
 {
-    wipe(m_plainText);
+    service::wipeSecret(m_plainText);
     if (m_doc.isObject() && m_doc.isMember("PassWord"))
     {
         Json::Value &p = m_doc["PassWord"];
@@ -75,7 +65,7 @@ void BaseSoapHeader::setVerificationCode(const std::string &text)
 
 std::string BaseSoapHeader::buildHeaderText()
 {
-    wipe(m_plainText);
+    service::wipeSecret(m_plainText);
     m_plainText = service::jsonread::writeCompact(m_doc);
     AES aes;
     m_headerText = aes.encrypt(m_plainText);
