@@ -87,8 +87,10 @@ void LoginViewController::readSaved_YHDH() {
     txtPW->setText(ui::text::fromUtf8(password.value_or(std::string())));
 }
 
-void LoginViewController::save_YHDH(const QString& user, const QString& password) {
-    app::writeRememberedLogin(temporaryDirectory(), ui::text::toUtf8(user), _login_meth);
+void LoginViewController::save_YHDH(const QString& user, const QString& password, int method) {
+    // The method of the login that succeeded, not the one the switch shows now: the switch may
+    // have been tapped while the login ran.
+    if (!app::writeRememberedLogin(temporaryDirectory(), ui::text::toUtf8(user), method)) return;
     ui::CredentialStore::shared().setPassword(credentialService(), kPasswordAccount, ui::text::toUtf8(password));
 }
 
@@ -119,10 +121,10 @@ void LoginViewController::userLoginThread(std::shared_ptr<LoginViewController> s
     if (ok) {
         AppDelegate::setUserInfo(api->makeNSUserInfo());
         const NetSysUserVeh::UserInfo record = api->copyUserInfo();
-        ui::dispatch::asyncMain([self, record, user, password] {
+        ui::dispatch::asyncMain([self, record, user, password, method] {
             self->m_loggingIn = false;
             NetSysUserVeh::instance()->setUserInfo(record);
-            self->save_YHDH(user, password);
+            self->save_YHDH(user, password, method);
             self->performSegueWithIdentifier(app::scenes::kLoginToMainTabBar, self.get());
         });
     } else {

@@ -40,9 +40,10 @@ public:
     // Reads the remembered login into the fields and the method. A file of the older layout
     // with the password hands the password to the credential store and is rewritten without it.
     void readSaved_YHDH();
-    // Remembers a successful login: the user text and method in the file, the password in the
-    // credential store. A file that cannot be written is skipped silently.
-    void save_YHDH(const QString& user, const QString& password);
+    // Remembers a successful login with the values taken at its tap: the user text and method in
+    // the file, the password in the credential store. When the file cannot be written nothing is
+    // remembered (the password is not stored either) and nothing fails.
+    void save_YHDH(const QString& user, const QString& password, int method);
 
     // Moves the view up so the focused field stays above the keyboard.
     void keyboardWillShow(const ui::KeyboardInfo& info);

@@ -74,8 +74,8 @@ void PullRefreshTableViewController::scrollViewWillBeginDragging(ui::ScrollView*
 }
 
 void PullRefreshTableViewController::scrollViewDidScroll(ui::ScrollView* scrollView) {
-    if (m_isLoading) {
-        if (scrollView->contentOffset().y() > 0) scrollView->setContentInset(ui::EdgeInsets{0, 0, kFooterHeight, 0});
+    if (m_isLoading && scrollView->contentOffset().y() > 0) {
+        scrollView->setContentInset(ui::EdgeInsets{0, 0, kFooterHeight, 0});
         return;
     }
     if (!hasMore) {

@@ -44,7 +44,9 @@ AppHarness::AppHarness(const std::string& worldSql) : m_fake(true, worldSql) {
     drainPendingWork();
     ui::Bundle::setBuildVersion(QStringLiteral("1.0"));
     NetSysUserVeh::instance()->setUserInfo(NetSysUserVeh::UserInfo());
-    QFile::remove(QString::fromStdString(rememberedLoginPath()));
+    const QString remembered = QString::fromStdString(rememberedLoginPath());
+    QFile::remove(remembered);
+    QDir(remembered).removeRecursively();  // left by a test that blocks the name with a folder
 }
 
 AppHarness::~AppHarness() {

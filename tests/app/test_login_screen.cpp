@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "app/app_delegate.h"
 #include "app/exapi.h"
 #include "app/login_view_controller.h"
@@ -247,6 +249,30 @@ TEST_F(LoginScreenTest, OneLoginPerTapWithTheIndicatorWhileItRuns) {
     ASSERT_TRUE(app.waitForScreen<MainTabBarViewController>());
     EXPECT_EQ(count(app.interfaces(), "RES_L000"), 1);
     EXPECT_EQ(count(app.interfaces(), "RES_L001"), 0);
+}
+
+TEST_F(LoginScreenTest, TheLoginIsRememberedWithTheMethodOfItsTap) {
+    auto login = start();
+    ASSERT_TRUE(login);
+    fill(*login, QStringLiteral("demo01"), QStringLiteral("demo123"));
+    tapLogin(*login);
+    // Before the indicator covers the screen, the user switches the method.
+    ui::testing::tap(login->btnSwitchLogin);
+    ASSERT_EQ(login->loginMethod(), 2);
+    ASSERT_TRUE(app.waitForScreen<MainTabBarViewController>());
+    EXPECT_EQ(count(app.interfaces(), "RES_L001"), 0);
+    EXPECT_EQ(AppHarness::readRememberedLogin(), "demo01\t1");
+    EXPECT_EQ(rememberedPassword(), std::optional<std::string>("demo123"));
+}
+
+TEST_F(LoginScreenTest, NothingIsRememberedWhenTheFileCannotBeWritten) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(AppHarness::rememberedLoginPath())));
+    auto login = start();
+    ASSERT_TRUE(login);
+    fill(*login, QStringLiteral("demo01"), QStringLiteral("demo123"));
+    tapLogin(*login);
+    EXPECT_TRUE(app.waitForScreen<MainTabBarViewController>());
+    EXPECT_FALSE(rememberedPassword().has_value());
 }
 
 TEST_F(LoginScreenTest, KeyboardMovesTheViewAboveTheFocusedField) {

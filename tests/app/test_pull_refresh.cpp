@@ -123,6 +123,12 @@ TEST_F(PullRefreshTest, APullDuringALoadStartsNothing) {
     release();
     EXPECT_EQ(list->refreshes, 1);
     EXPECT_TRUE(list->isLoading());
+
+    // A load that learns there is no further page says so once the list is back at its top.
+    list->hasMore = false;
+    table()->setContentOffset(QPointF(0, 0));
+    EXPECT_EQ(list->refreshLabel->text(), QStringLiteral("没有更多内容了..."));
+    EXPECT_TRUE(list->refreshArrow->isHidden());
 }
 
 TEST_F(PullRefreshTest, NoMoreShowsItsTextAndLoadsNothing) {

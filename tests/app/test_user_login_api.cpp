@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 
 #include "app/ns_user_info.h"
@@ -65,6 +66,17 @@ TEST_F(UserLoginAPITest, VersionCallSendsTheFixedDocumentAndReadsTheNewestVersio
     EXPECT_NE(std::find(authorities.begin(), authorities.end(), header["Fzjg"].asString()), authorities.end())
         << header["Fzjg"].asString();
     EXPECT_EQ(api.error, "no error");
+
+    // Every check picks its authority afresh: over many checks more than one code appears, and
+    // each is one of the 16.
+    std::set<std::string> picked;
+    for (int i = 0; i < 24; ++i) {
+        api.getVersion();
+        const std::string fzjg = headerOf(lastCall())["Fzjg"].asString();
+        EXPECT_NE(std::find(authorities.begin(), authorities.end(), fzjg), authorities.end()) << fzjg;
+        picked.insert(fzjg);
+    }
+    EXPECT_GT(picked.size(), 1u);
 }
 
 TEST_F(UserLoginAPITest, VersionAnswersWithoutAUsableVersionGiveAnEmptyText) {
