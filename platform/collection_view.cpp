@@ -180,22 +180,8 @@ void CollectionView::userTapItemAtIndexPath(const IndexPath& indexPath) {
   }
 }
 
-void CollectionView::mousePressEvent(QMouseEvent* event) {
-  ScrollView::mousePressEvent(event);
-  m_tap.press(event);
-}
-
-void CollectionView::mouseMoveEvent(QMouseEvent* event) {
-  ScrollView::mouseMoveEvent(event);
-  m_tap.move(event);
-}
-
-void CollectionView::mouseReleaseEvent(QMouseEvent* event) {
-  ScrollView::mouseReleaseEvent(event);
-  if (!m_tap.release(event)) {
-    return;
-  }
-  if (const auto path = indexPathForItemAtPoint(event->position() + contentOffset())) {
+void CollectionView::contentTapped(const QPointF& contentPoint) {
+  if (const auto path = indexPathForItemAtPoint(contentPoint)) {
     userTapItemAtIndexPath(*path);
   }
 }

@@ -10,7 +10,6 @@
 #include "platform/index_path.h"
 #include "platform/reuse_pool.h"
 #include "platform/scroll_view.h"
-#include "platform/tap_tracker.h"
 
 namespace ui {
 
@@ -76,9 +75,7 @@ class CollectionView : public ScrollView {
   void userTapItemAtIndexPath(const IndexPath& indexPath);
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contentTapped(const QPointF& contentPoint) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -99,7 +96,6 @@ class CollectionView : public ScrollView {
   std::vector<std::vector<Item>> m_sections;
   ReusePool<CollectionViewCell> m_pool;
   std::optional<IndexPath> m_selected;
-  TapTracker m_tap;
 };
 
 }  // namespace ui

@@ -23,6 +23,19 @@ struct FinishedWork {
   FinishedWork& operator=(const FinishedWork&) = delete;
 };
 
+// Hands a finished background work to the main thread to be destroyed there. What the work
+// captured (a screen, its views) may be held by nothing else by now, and a screen must not be
+// destroyed on a background thread.
+void releaseOnMain(std::function<void()>& work) {
+  std::function<void()> held;
+  held.swap(work);
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!held || app == nullptr) {
+    return;
+  }
+  QMetaObject::invokeMethod(app, [held = std::move(held)]() mutable { held = nullptr; }, Qt::QueuedConnection);
+}
+
 }  // namespace
 
 void asyncMain(std::function<void()> work) {
@@ -38,9 +51,10 @@ void asyncGlobal(std::function<void()> work) {
     return;
   }
   ++g_pending;
-  QThreadPool::globalInstance()->start([work = std::move(work)] {
+  QThreadPool::globalInstance()->start([work = std::move(work)]() mutable {
     FinishedWork finished;
     work();
+    releaseOnMain(work);
   });
 }
 
@@ -49,9 +63,10 @@ void runInNewThread(std::function<void()> work) {
     return;
   }
   ++g_pending;
-  std::thread([work = std::move(work)] {
+  std::thread([work = std::move(work)]() mutable {
     FinishedWork finished;
     work();
+    releaseOnMain(work);
   }).detach();
 }
 

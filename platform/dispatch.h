@@ -13,10 +13,13 @@ namespace ui::dispatch {
 void asyncMain(std::function<void()> work);
 
 // Runs `work` on the global concurrent queue (a thread pool): several works may run in
-// parallel, in no guaranteed order. Returns at once. Callable from any thread.
+// parallel, in no guaranteed order. Returns at once. Callable from any thread. Once `work` has
+// run, it (with what it captured) is destroyed on the main thread, so a screen it held is never
+// destroyed on a background thread.
 void asyncGlobal(std::function<void()> work);
 
-// Runs `work` on a new thread of its own (one per call). Returns at once.
+// Runs `work` on a new thread of its own (one per call). Returns at once. As with asyncGlobal,
+// `work` is destroyed on the main thread once it has run.
 void runInNewThread(std::function<void()> work);
 
 // Runs `work` on the main thread after `seconds` (nominal; time-scaled, see ui::Time, and

@@ -97,6 +97,8 @@ void ScrollView::endDragging() {
   moveTo(clamped(m_offset));
 }
 
+void ScrollView::contentTapped(const QPointF&) {}
+
 void ScrollView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     m_pressed = true;
@@ -104,6 +106,7 @@ void ScrollView::mousePressEvent(QMouseEvent* event) {
     m_pressOffset = m_offset;
   }
   View::mousePressEvent(event);
+  m_tap.press(event);
 }
 
 void ScrollView::mouseMoveEvent(QMouseEvent* event) {
@@ -121,6 +124,7 @@ void ScrollView::mouseMoveEvent(QMouseEvent* event) {
     }
   }
   View::mouseMoveEvent(event);
+  m_tap.move(event);
 }
 
 void ScrollView::mouseReleaseEvent(QMouseEvent* event) {
@@ -129,6 +133,9 @@ void ScrollView::mouseReleaseEvent(QMouseEvent* event) {
     endDragging();
   }
   View::mouseReleaseEvent(event);
+  if (m_tap.release(event)) {
+    contentTapped(event->position() + m_offset);
+  }
 }
 
 void ScrollView::wheelEvent(QWheelEvent* event) {

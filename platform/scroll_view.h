@@ -4,6 +4,7 @@
 #include <QSizeF>
 
 #include "platform/geometry.h"
+#include "platform/tap_tracker.h"
 #include "platform/view.h"
 
 namespace ui {
@@ -73,6 +74,11 @@ class ScrollView : public View {
   QPointF minimumContentOffset() const;
 
  protected:
+  // A left press released without moving more than a few points (a tap, not a drag), at
+  // `contentPoint` in content coordinates. Lists select their rows and items here; the base does
+  // nothing.
+  virtual void contentTapped(const QPointF& contentPoint);
+
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -94,6 +100,7 @@ class ScrollView : public View {
   bool m_pressed = false;
   QPointF m_pressPoint;
   QPointF m_pressOffset;
+  TapTracker m_tap;
 };
 
 }  // namespace ui

@@ -70,6 +70,7 @@ TableAlert::TableAlert(const QString& title, const QString& cancelButtonTitle, R
   backdrop->setBackgroundColor(QColor(0, 0, 0, 102));
   backdrop->onResize = [this] { layoutPanel(); };
   m_overlay = backdrop;
+  m_overlayWatch = QObject::connect(backdrop, &QObject::destroyed, [this] { overlayDestroyed(); });
 
   m_panel = new View(backdrop);
   m_panel->setObjectName(QStringLiteral("tableAlertPanel"));
@@ -93,15 +94,28 @@ TableAlert::TableAlert(const QString& title, const QString& cancelButtonTitle, R
 }
 
 TableAlert::~TableAlert() {
+  QObject::disconnect(m_overlayWatch);
+  if (!m_overlay) {
+    return;  // the widgets went with their window
+  }
   // The widgets go with the event loop; the callbacks and the adapter go now.
   m_table->setDataSource(nullptr);
   m_table->setDelegate(nullptr);
   QObject::disconnect(m_cancel, nullptr, m_panel, nullptr);
-  if (m_overlay) {
-    m_overlay->hide();
-    m_overlay->deleteLater();
-  }
+  m_overlay->hide();
+  m_overlay->deleteLater();
 }
+
+void TableAlert::overlayDestroyed() {
+  m_overlay = nullptr;  // it is being destroyed: its widgets must not be touched any more
+  dismiss();            // nothing is left to answer
+}
+
+void TableAlert::dismiss() { closeThen({}); }
+
+TableView* TableAlert::tableView() const { return m_overlay ? m_table : nullptr; }
+
+QPushButton* TableAlert::cancelButton() const { return m_overlay ? m_cancel : nullptr; }
 
 void TableAlert::configureSelectionBlock(SelectionCallback onSelect, CancelCallback onCancel) {
   m_onSelect = std::move(onSelect);
@@ -109,7 +123,7 @@ void TableAlert::configureSelectionBlock(SelectionCallback onSelect, CancelCallb
 }
 
 void TableAlert::show() {
-  if (m_state != State::Created) {
+  if (m_state != State::Created || !m_overlay) {
     return;
   }
   auto self = weak_from_this().lock();
@@ -138,44 +152,39 @@ void TableAlert::layoutPanel() {
                         static_cast<int>(kButtonHeight));
 }
 
-void TableAlert::close() {
+void TableAlert::closeThen(const std::function<void()>& callback) {
+  if (m_state != State::Shown) {
+    return;
+  }
+  // Held until the callback has returned, even though the registry lets go of it on closing.
+  auto self = shared_from_this();
   m_state = State::Closed;
   hideOverlay(m_overlay);
   auto& alerts = shownAlerts();
   alerts.erase(std::remove_if(alerts.begin(), alerts.end(), [this](const auto& alert) { return alert.get() == this; }),
                alerts.end());
+  if (callback) {
+    callback();
+  }
+  releaseLater(self);
 }
 
 void TableAlert::rowTapped(const IndexPath& indexPath) {
   if (m_state != State::Shown) {
     return;
   }
-  // Held until the callback has returned, even though the registry lets go of it on closing.
-  auto self = shared_from_this();
   m_table->deselectRowAtIndexPath(indexPath, true);
-  close();
-  if (m_onSelect) {
-    const SelectionCallback callback = m_onSelect;
-    callback(indexPath);
-  }
-  releaseLater(self);
+  const SelectionCallback onSelect = m_onSelect;
+  closeThen(onSelect ? std::function<void()>([onSelect, indexPath] { onSelect(indexPath); }) : std::function<void()>());
 }
 
-void TableAlert::cancelTapped() {
-  if (m_state != State::Shown) {
-    return;
-  }
-  auto self = shared_from_this();
-  close();
-  if (m_onCancel) {
-    const CancelCallback callback = m_onCancel;
-    callback();
-  }
-  releaseLater(self);
-}
+void TableAlert::cancelTapped() { closeThen(CancelCallback(m_onCancel)); }
 
 std::vector<QString> TableAlert::rowTexts() const {
   std::vector<QString> texts;
+  if (!m_overlay) {
+    return texts;
+  }
   const int rows = m_table->numberOfRowsInSection(0);
   for (int r = 0; r < rows; ++r) {
     TableViewCell* cell = m_table->cellForRowAtIndexPath({0, r});

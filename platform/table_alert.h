@@ -39,7 +39,8 @@ class TableAlert : public std::enable_shared_from_this<TableAlert> {
   void configureSelectionBlock(SelectionCallback onSelect, CancelCallback onCancel);
 
   // The dialog's table; it exists from construction (screens set its tag to tell dialogs apart).
-  TableView* tableView() const { return m_table; }
+  // Null once the dialog's widgets are gone with the window they were shown over.
+  TableView* tableView() const;
   const QString& title() const { return m_title; }
   const QString& cancelButtonTitle() const { return m_cancelTitle; }
 
@@ -47,12 +48,14 @@ class TableAlert : public std::enable_shared_from_this<TableAlert> {
   // when already shown or closed, or when the dialog is not held by a std::shared_ptr.
   void show();
   bool isVisible() const { return m_state == State::Shown; }
+  // Closes a shown dialog without calling either callback (a screen or a test tidying up).
+  void dismiss();
   bool isClosed() const { return m_state == State::Closed; }
 
   // The text-label texts of the rows, in order.
   std::vector<QString> rowTexts() const;
-  // The cancel button (tests click it like a user).
-  QPushButton* cancelButton() const { return m_cancel; }
+  // The cancel button (tests click it like a user); null once the widgets are gone.
+  QPushButton* cancelButton() const;
 
   // The dialogs shown now, oldest first.
   static std::vector<std::shared_ptr<TableAlert>> visibleAlerts();
@@ -63,7 +66,10 @@ class TableAlert : public std::enable_shared_from_this<TableAlert> {
 
   void rowTapped(const IndexPath& indexPath);
   void cancelTapped();
-  void close();
+  // Closes a shown dialog (the registry lets go of it), then runs `callback`.
+  void closeThen(const std::function<void()>& callback);
+  // The window it was shown over was destroyed, and the dialog's widgets with it.
+  void overlayDestroyed();
   void layoutPanel();
 
   QString m_title;
@@ -74,6 +80,7 @@ class TableAlert : public std::enable_shared_from_this<TableAlert> {
   CancelCallback m_onCancel;
   std::unique_ptr<Adapter> m_adapter;
   QPointer<View> m_overlay;
+  QMetaObject::Connection m_overlayWatch;
   View* m_panel = nullptr;
   TableView* m_table = nullptr;
   QPushButton* m_cancel = nullptr;

@@ -1,6 +1,5 @@
 #include "platform/table_view.h"
 
-#include <QMouseEvent>
 #include <QPointer>
 #include <QtDebug>
 #include <algorithm>
@@ -415,24 +414,8 @@ void TableView::userTapRowAtIndexPath(const IndexPath& indexPath) {
 
 // ---- input ----------------------------------------------------------------------------------
 
-QPointF TableView::contentPointOf(const QPointF& widgetPoint) const { return widgetPoint + contentOffset(); }
-
-void TableView::mousePressEvent(QMouseEvent* event) {
-  ScrollView::mousePressEvent(event);
-  m_tap.press(event);
-}
-
-void TableView::mouseMoveEvent(QMouseEvent* event) {
-  ScrollView::mouseMoveEvent(event);
-  m_tap.move(event);
-}
-
-void TableView::mouseReleaseEvent(QMouseEvent* event) {
-  ScrollView::mouseReleaseEvent(event);
-  if (!m_tap.release(event)) {
-    return;
-  }
-  if (const auto path = indexPathForRowAtPoint(contentPointOf(event->position()))) {
+void TableView::contentTapped(const QPointF& contentPoint) {
+  if (const auto path = indexPathForRowAtPoint(contentPoint)) {
     userTapRowAtIndexPath(*path);
   }
 }

@@ -11,7 +11,6 @@
 #include "platform/index_path.h"
 #include "platform/reuse_pool.h"
 #include "platform/scroll_view.h"
-#include "platform/tap_tracker.h"
 
 namespace ui {
 
@@ -126,9 +125,7 @@ class TableView : public ScrollView {
   void userTapRowAtIndexPath(const IndexPath& indexPath);
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contentTapped(const QPointF& contentPoint) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -153,7 +150,6 @@ class TableView : public ScrollView {
   bool isStaticCell(const TableViewCell* cell) const;
   bool validIndexPath(const IndexPath& indexPath) const;
   void showSelection(const IndexPath& indexPath, bool selected);
-  QPointF contentPointOf(const QPointF& widgetPoint) const;
 
   TableViewStyle m_style;
   TableViewDataSource* m_dataSource = nullptr;
@@ -166,7 +162,6 @@ class TableView : public ScrollView {
   std::vector<StaticSection> m_static;
   ReusePool<TableViewCell> m_pool;
   std::set<IndexPath> m_selected;
-  TapTracker m_tap;
 };
 
 }  // namespace ui

@@ -25,6 +25,9 @@ ViewController::~ViewController() {
   // The view may still be inside the handler that released the controller: delete it from the
   // event loop. Off the main thread only deleteLater is safe at all.
   View* view = m_view.data();
+  // The view may outlive this controller until the event loop deletes it: it must not lead the
+  // responder chain (a menu action from a cell inside it) to a controller that is gone.
+  view->setViewController(nullptr);
   if (QCoreApplication::instance() != nullptr && QThread::currentThread() == QCoreApplication::instance()->thread()) {
     view->hide();
     view->setParent(nullptr);

@@ -19,6 +19,7 @@
 #include "platform/notice.h"
 #include "platform/paths.h"
 #include "platform/responder.h"
+#include "platform/table_alert.h"
 #include "platform/time_scale.h"
 
 namespace ui::testing {
@@ -79,6 +80,9 @@ void Fixture::resetForTest() {
   QCoreApplication::processEvents();
   for (AlertView* alert : AlertView::visibleAlerts()) {
     alert->dismissWithClickedButtonIndex(-1, false);
+  }
+  for (const auto& dialog : TableAlert::visibleAlerts()) {
+    dialog->dismiss();
   }
   MenuController::shared().setMenuVisible(false, false);
   if (Responder* first = Responder::firstResponder()) {

@@ -19,7 +19,7 @@ namespace ui::testing {
 // switches when running as root, the application (with the "C" numeric locale), a temporary
 // application home, the test time scale, an in-memory credential store, and recorders in place of
 // process exit and of opening external addresses. Before each test (GoogleTest) the per-test
-// state goes back to its start: recorders, notices, alerts, menu, logs, keyboard, first
+// state goes back to its start: recorders, notices, alerts, table alerts, menu, logs, keyboard, first
 // responder, device version, bundle overrides, home, time scale, clock and credential store.
 class Fixture {
  public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -185,6 +186,7 @@ TEST_F(NavigationTest, PoppedControllerStaysAliveForAPendingCompletion) {
   auto detail = make<DetailController>("sbid_detail");
   navigation->pushViewController(detail, true);
   std::weak_ptr<DetailController> watch = detail;
+  QPointer<ui::View> widget = detail->view();
   bool completionRan = false;
   // Work posted by the screen holds it; the user leaves before the completion runs.
   ui::dispatch::asyncMain([screen = detail, &completionRan] {
@@ -197,6 +199,7 @@ TEST_F(NavigationTest, PoppedControllerStaysAliveForAPendingCompletion) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return completionRan; }, 2000));
   QTest::qWait(20);
   EXPECT_TRUE(watch.expired());  // released once nothing holds it any more
+  EXPECT_TRUE(widget.isNull());  // and its views with it
 }
 
 TEST_F(NavigationTest, ScreenMayPopItselfFromItsOwnHandler) {

@@ -104,6 +104,34 @@ TEST_F(TableAlertTest, CancelClosesThenCallsTheCancelCallback) {
   EXPECT_EQ(ui::testing::visibleTableAlert(), nullptr);
 }
 
+TEST_F(TableAlertTest, DismissedOrOrphanedDialogsCloseWithoutCallbacks) {
+  bool called = false;
+  const auto watch = [&](TableAlert& dialog) {
+    dialog.configureSelectionBlock([&](const IndexPath&) { called = true; }, [&] { called = true; });
+    dialog.show();
+  };
+  auto tidied = makeDialog(QStringLiteral("请选择车辆"), {QStringLiteral("a")});
+  watch(*tidied);
+  tidied->dismiss();
+  EXPECT_TRUE(tidied->isClosed());
+  EXPECT_EQ(tidied->rowTexts(), std::vector<QString>{QStringLiteral("a")});  // still readable
+
+  // The window it is shown over goes away: its widgets go with it, nothing dangles.
+  auto orphan = makeDialog(QStringLiteral("请选择驾驶证"), {QStringLiteral("b")});
+  watch(*orphan);
+  ASSERT_EQ(ui::testing::visibleTableAlert(), orphan);
+  delete window;
+  window = nullptr;
+  EXPECT_EQ(ui::testing::visibleTableAlert(), nullptr);
+  EXPECT_FALSE(ui::testing::pickTableAlertRow(0));
+  EXPECT_TRUE(orphan->isClosed());
+  EXPECT_EQ(orphan->tableView(), nullptr);
+  EXPECT_TRUE(orphan->rowTexts().empty());
+  orphan.reset();
+  QTest::qWait(10);
+  EXPECT_FALSE(called);
+}
+
 TEST_F(TableAlertTest, SeveralDialogsStackAndUnsharedOnesAreNotShown) {
   auto first = makeDialog(QStringLiteral("一"), {QStringLiteral("a")});
   auto second = makeDialog(QStringLiteral("二"), {QStringLiteral("b")});

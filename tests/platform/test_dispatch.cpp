@@ -82,6 +82,29 @@ TEST(Dispatch, CompletionsComeInTheOrderTheWorksFinished) {
   EXPECT_EQ(completions.back(), 1);
 }
 
+// Counts on which thread it is destroyed.
+struct ThreadWitness {
+  ThreadWitness(std::atomic<int>& onMain, std::atomic<int>& elsewhere) : onMain(onMain), elsewhere(elsewhere) {}
+  ~ThreadWitness() { ++(dispatch::isMainThread() ? onMain : elsewhere); }
+  std::atomic<int>& onMain;
+  std::atomic<int>& elsewhere;
+};
+
+TEST(Dispatch, WhatABackgroundWorkHeldIsReleasedOnTheMainThread) {
+  // A screen captured by its work alone (the user has left it) must not be destroyed on the
+  // worker thread when the work ends.
+  std::atomic<int> onMain{0};
+  std::atomic<int> elsewhere{0};
+  for (auto start : {&dispatch::asyncGlobal, &dispatch::runInNewThread}) {
+    auto witness = std::make_shared<ThreadWitness>(onMain, elsewhere);
+    start([witness] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+  }
+  ASSERT_TRUE(dispatch::waitForBackgroundWork(3000));
+  ASSERT_TRUE(waitUntil([&] { return onMain.load() + elsewhere.load() == 2; }));
+  EXPECT_EQ(onMain.load(), 2);
+  EXPECT_EQ(elsewhere.load(), 0);
+}
+
 TEST(Dispatch, RunInNewThreadUsesAThreadOfItsOwnPerCall) {
   std::mutex mutex;
   std::vector<std::thread::id> ids;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +94,9 @@ class GestureTest : public ::testing::Test {
   }
   void TearDown() override {
     ui::MenuController::shared().setMenuVisible(false, false);
-    screen->view()->hide();
+    if (screen) {
+      screen->view()->hide();
+    }
   }
   // The button inside row `index` (what the finger lands on).
   QWidget* buttonOf(int index) { return screen->rows[static_cast<std::size_t>(index)]->subviews().front(); }
@@ -148,6 +151,20 @@ TEST_F(GestureTest, MenuItemActionTravelsUpTheChainToTheScreen) {
   EXPECT_EQ(screen->deleted, std::vector<int>{7});
   EXPECT_FALSE(menu.isMenuVisible());
   EXPECT_FALSE(menu.trigger(0));
+}
+
+TEST_F(GestureTest, AMenuLeftUpByAScreenThatIsGoneReachesNothing) {
+  ui::testing::longPress(buttonOf(1), QPointF(100, 20), 1.5);
+  ui::MenuController& menu = ui::MenuController::shared();
+  ASSERT_TRUE(menu.isMenuVisible());
+  // The screen goes while its menu is up; its views are deleted by the event loop only.
+  QPointer<ui::View> root = screen->view();
+  screen.reset();
+  ASSERT_FALSE(root.isNull());
+  EXPECT_EQ(root->nextResponder(), nullptr);
+  EXPECT_FALSE(menu.trigger(0));  // the chain from the pressed row ends at the leftover view
+  ui::testing::pump();
+  EXPECT_TRUE(root.isNull());
 }
 
 TEST_F(GestureTest, MenuStaysHiddenWhenNoResponderCanPerformItsItem) {

@@ -5,19 +5,29 @@
 #include <QFontDatabase>
 #include <QImage>
 
+#include "demo_scenes.h"
 #include "platform/alert_view.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/font.h"
 #include "platform/label.h"
+#include "platform/navigation_controller.h"
 #include "platform/notice.h"
 #include "platform/segmented_control.h"
+#include "platform/storyboard.h"
+#include "platform/table_alert.h"
+#include "platform/table_view.h"
+#include "platform/table_view_cell.h"
 #include "platform/testing/drivers.h"
 #include "platform/text_field.h"
 #include "platform/time_scale.h"
 #include "platform/view.h"
 
 namespace {
+
+QString screenPath(const QString& name) {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/platform_screens/") + name;
+}
 
 bool hasChineseFont() {
   for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
@@ -65,7 +75,7 @@ TEST(Screenshot, AWindowWithChineseTextIsDrawn) {
   ui::Notice::showMessage(&window, QStringLiteral("两次密码输入不一致"));
   ui::testing::pump(50);
 
-  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/platform_screens/login.png");
+  const QString path = screenPath(QStringLiteral("login.png"));
   ASSERT_TRUE(ui::testing::screenshot(shell, path));
   const QImage shot(path);
   ASSERT_EQ(shot.size(), QSize(320, 568));
@@ -80,6 +90,55 @@ TEST(Screenshot, AWindowWithChineseTextIsDrawn) {
   EXPECT_EQ(ui::testing::topAlert(), alert);
   alert->dismissWithClickedButtonIndex(0, false);
   delete screen;
+  shell->hide();  // later tests show windows of their own
+}
+
+// A navigation stack whose top is a grouped static table, then an alert and a pick-style table
+// alert over it, saved as PNGs for a person to look at. Each overlay must change the picture.
+TEST(Screenshot, AStackWithATableAnAlertAndATableAlertAreDrawn) {
+  demo::registerDemoScenes();
+  auto& board = ui::Storyboard::named(demo::kStoryboard);
+  auto navigation = ui::NavigationController::withRoot(board.instantiateViewControllerWithIdentifier("sbid_menu"));
+  // The application's window: alerts and dialogs go over it whatever earlier tests left shown.
+  ui::View* window = ui::Application::window();
+  ui::Application::setRootViewController(navigation);
+  ASSERT_TRUE(ui::testing::showAndActivate(window));
+  navigation->pushViewController(board.instantiateViewControllerWithIdentifier("sbid_static"), false);
+  ui::testing::pump(20);
+  const auto shoot = [&](const char* name) {
+    const QString path = screenPath(QString::fromLatin1(name));
+    EXPECT_TRUE(ui::testing::screenshot(window, path)) << name;
+    return QImage(path);
+  };
+  const QImage stack = shoot("stack_table.png");
+  ASSERT_EQ(stack.size(), QSize(320, 568));
+
+  auto* alert = new ui::AlertView(QStringLiteral("提示"), QStringLiteral("变更成功"), nullptr, QStringLiteral("确定"), {});
+  alert->show();
+  ui::testing::pump(20);
+  const QImage withAlert = shoot("alert.png");
+  alert->dismissWithClickedButtonIndex(0, false);
+
+  auto dialog = std::make_shared<ui::TableAlert>(
+      QStringLiteral("请选择办理地点"), QStringLiteral("取消"), [](int) { return 3; },
+      [](ui::TableAlert&, const ui::IndexPath& path) {
+        auto* cell = new ui::TableViewCell(ui::TableViewCellStyle::Default, "pick");
+        cell->textLabel()->setText(QStringLiteral("车辆管理所 %1").arg(path.row + 1));
+        return cell;
+      });
+  dialog->show();
+  ui::testing::pump(20);
+  const QImage withDialog = shoot("table_alert.png");
+  dialog->dismiss();
+
+  // The centre of the screen shows the table, then the alert box, then the dialog's rows.
+  const QRect centre(60, 250, 200, 60);
+  EXPECT_NE(stack.copy(centre), withAlert.copy(centre));
+  EXPECT_NE(stack.copy(centre), withDialog.copy(centre));
+  EXPECT_NE(withAlert.copy(centre), withDialog.copy(centre));
+  ui::Application::setRootViewController(nullptr);
+  window->hide();
+  ui::testing::pump();
 }
 
 }  // namespace
