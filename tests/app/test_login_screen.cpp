@@ -28,6 +28,14 @@ using apptest::AppHarness;
 
 const char* const kPasswordAccount = "remembered-login";
 
+// The activity alert "正在登陆中" may be on top for a moment; the login's answer is the "登录失败" alert.
+bool waitForFailureAlert() {
+    return ui::testing::waitUntil([] {
+        ui::AlertView* alert = ui::testing::topAlert();
+        return alert != nullptr && alert->title() == QStringLiteral("登录失败");
+    });
+}
+
 class LoginScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(app.ok()) << app.error(); }
@@ -192,7 +200,7 @@ TEST_F(LoginScreenTest, RefusalsShowTheFixedTextOfTheMethod) {
         if (c.scripted) app.fake().scriptReply(c.byPhone ? "RES_L001" : "RES_L000", c.scripted);
         fill(*login, c.byPhone ? QStringLiteral("13900000001") : QStringLiteral("demo01"), QStringLiteral("wrong"));
         tapLogin(*login);
-        ASSERT_TRUE(ui::testing::waitUntil([] { return ui::testing::topAlert() != nullptr; }));
+        ASSERT_TRUE(waitForFailureAlert());
         ui::AlertView* alert = ui::testing::topAlert();
         EXPECT_EQ(alert->title(), QStringLiteral("登录失败"));
         EXPECT_EQ(alert->message(), QString::fromUtf8(c.expected));
@@ -213,7 +221,7 @@ TEST_F(LoginScreenTest, EmptyFieldsAreSentAsTheyAre) {
     auto login = start();
     ASSERT_TRUE(login);
     tapLogin(*login);
-    ASSERT_TRUE(ui::testing::waitUntil([] { return ui::testing::topAlert() != nullptr; }));
+    ASSERT_TRUE(waitForFailureAlert());
     EXPECT_EQ(ui::testing::topAlert()->message(), QStringLiteral("用户名或密码错误"));
     const auto calls = app.fake().calls();
     ASSERT_EQ(calls.back().jkid, "RES_L000");
@@ -226,7 +234,7 @@ TEST_F(LoginScreenTest, NetworkFailureShowsTheNetworkText) {
     app.fake().injectFault("RES_L000", fake::Fault::http500());
     fill(*login, QStringLiteral("demo01"), QStringLiteral("demo123"));
     tapLogin(*login);
-    ASSERT_TRUE(ui::testing::waitUntil([] { return ui::testing::topAlert() != nullptr; }));
+    ASSERT_TRUE(waitForFailureAlert());
     EXPECT_EQ(ui::testing::topAlert()->title(), QStringLiteral("登录失败"));
     EXPECT_EQ(ui::testing::topAlert()->message(), QStringLiteral("网络错误"));
     EXPECT_EQ(NetSysUserVeh::instance()->userInfo().YHDH, "");
