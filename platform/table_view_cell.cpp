@@ -1,5 +1,8 @@
 #include "platform/table_view_cell.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -77,6 +80,7 @@ void TableViewCell::resizeEvent(QResizeEvent* event) {
 }
 
 void TableViewCell::layoutLabels() {
+  m_laidOutCaption = m_textLabel->text();
   const int w = width();
   const int h = height();
   const int accessory = m_accessory == TableViewCellAccessory::None ? 0 : kAccessoryWidth;
@@ -86,10 +90,15 @@ void TableViewCell::layoutLabels() {
     case TableViewCellStyle::Default:
       m_textLabel->setFrame(QRectF(kInset, 0, inner, h));
       break;
-    case TableViewCellStyle::RightDetail:
-      m_textLabel->setFrame(QRectF(kInset, 0, inner * 0.45, h));
-      m_detailLabel->setFrame(QRectF(kInset + inner * 0.45, 0, inner * 0.55, h));
+    case TableViewCellStyle::RightDetail: {
+      // The caption takes the width its text needs (at most 60%); the value gets the rest.
+      const double gap = 8;
+      const double needed = QFontMetricsF(m_textLabel->font()).horizontalAdvance(m_textLabel->text()) + gap;
+      const double caption = std::min(needed, inner * 0.6);
+      m_textLabel->setFrame(QRectF(kInset, 0, caption, h));
+      m_detailLabel->setFrame(QRectF(kInset + caption, 0, inner - caption, h));
       break;
+    }
     case TableViewCellStyle::Subtitle:
       m_textLabel->setFrame(QRectF(kInset, 0, inner, h * 0.6));
       m_detailLabel->setFrame(QRectF(kInset, h * 0.55, inner, h * 0.4));
@@ -98,6 +107,8 @@ void TableViewCell::layoutLabels() {
 }
 
 void TableViewCell::paintEvent(QPaintEvent*) {
+  // A caption set after the last layout changes how the row's width is shared.
+  if (m_style == TableViewCellStyle::RightDetail && m_textLabel->text() != m_laidOutCaption) layoutLabels();
   QPainter painter(this);
   painter.fillRect(rect(), m_selected ? kSelectedBackground : QColor(Qt::white));
   painter.setPen(kSeparator);

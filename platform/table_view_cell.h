@@ -65,6 +65,7 @@ class TableViewCell : public View {
 
  private:
   void layoutLabels();
+  QString m_laidOutCaption;
 
   TableViewCellStyle m_style;
   std::string m_reuseIdentifier;

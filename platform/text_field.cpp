@@ -65,7 +65,11 @@ QString TextField::text() const {
   return text.isNull() ? QStringLiteral("") : text;
 }
 
-void TextField::setText(const QString& text) { m_edit->setText(text.isNull() ? QString() : text); }
+void TextField::setText(const QString& text) {
+  m_edit->setText(text.isNull() ? QString() : text);
+  // A text put in by the program is read from its start, as a field the user is not editing shows it.
+  if (!m_edit->hasFocus()) m_edit->setCursorPosition(0);
+}
 
 QString TextField::placeholder() const { return m_edit->placeholderText(); }
 void TextField::setPlaceholder(const QString& placeholder) { m_edit->setPlaceholderText(placeholder); }
