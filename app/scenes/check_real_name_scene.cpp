@@ -9,7 +9,6 @@
 #include "app/scenes/scene_style.h"
 #include "platform/button.h"
 #include "platform/font.h"
-#include "platform/image.h"
 #include "platform/image_view.h"
 #include "platform/label.h"
 #include "platform/segmented_control.h"
@@ -26,11 +25,9 @@ constexpr double kPhotoHeight = 90;
 
 // A photo slot showing `designPicture` until a photo is chosen, with its caption below.
 ui::ImageView* photoSlot(ui::View* content, double x, const QString& designPicture, const QString& caption) {
-    auto* photo = new ui::ImageView(ui::Image::named(designPicture), nullptr);
-    photo->setFrame(QRectF(x, 12, kPhotoWidth, kPhotoHeight));
+    ui::ImageView* photo = addImage(content, QRectF(x, 12, kPhotoWidth, kPhotoHeight), designPicture);
     photo->setContentMode(ui::ContentMode::ScaleAspectFit);
     photo->setBackgroundColor(kScreenBackground);
-    content->addSubview(photo);
     ui::Label* label = form::cardCaption(content, caption, x, 12 + kPhotoHeight, kPhotoWidth);
     label->setAlignment(Qt::AlignHCenter);
     label->setFont(ui::systemFont(13));

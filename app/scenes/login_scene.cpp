@@ -7,8 +7,6 @@
 #include "app/scenes/scene_style.h"
 #include "platform/button.h"
 #include "platform/font.h"
-#include "platform/image.h"
-#include "platform/image_view.h"
 #include "platform/storyboard.h"
 #include "platform/text_field.h"
 #include "platform/view.h"
@@ -19,9 +17,7 @@ namespace {
 
 ui::TextField* addField(LoginViewController& screen, const QRectF& frame, const QString& icon, bool secure) {
     ui::View* root = screen.view();
-    auto* picture = new ui::ImageView(ui::Image::named(icon), nullptr);
-    picture->setFrame(QRectF(frame.x() - 30, frame.y() + 12, 20, 20));
-    root->addSubview(picture);
+    addImage(root, QRectF(frame.x() - 30, frame.y() + 12, 20, 20), icon);
     auto* field = new ui::TextField();
     field->setFrame(frame);
     field->setBorderStyle(ui::TextBorderStyle::None);
@@ -37,9 +33,7 @@ void buildLogin(LoginViewController& screen) {
     ui::View* root = screen.view();
     root->setBackgroundColor(kScreenBackground);
 
-    auto* badge = new ui::ImageView(ui::Image::named(QStringLiteral("logo.png")), nullptr);
-    badge->setFrame(QRectF(120, 24, 80, 80));
-    root->addSubview(badge);
+    addImage(root, QRectF(120, 24, 80, 80), QStringLiteral("logo.png"));
     addLabel(root, QRectF(0, 110, 320, 30), QStringLiteral("澜垣交警"), 20, kBrandBlue, Qt::AlignHCenter, true);
 
     addPanel(root, QRectF(0, 160, 320, 89));

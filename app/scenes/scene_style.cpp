@@ -2,6 +2,8 @@
 
 #include "platform/button.h"
 #include "platform/font.h"
+#include "platform/image.h"
+#include "platform/image_view.h"
 #include "platform/label.h"
 #include "platform/view.h"
 
@@ -36,6 +38,13 @@ ui::Button* addMainButton(ui::View* parent, const QRectF& frame, const QString& 
 
 ui::Button* addTextButton(ui::View* parent, const QRectF& frame, const QString& title) {
     return addButton(parent, frame, title, ui::ButtonType::System, ui::systemFont(15));
+}
+
+ui::ImageView* addImage(ui::View* parent, const QRectF& frame, const QString& name) {
+    auto* picture = new ui::ImageView(ui::Image::named(name), nullptr);
+    picture->setFrame(frame);
+    parent->addSubview(picture);
+    return picture;
 }
 
 ui::View* addPanel(ui::View* parent, const QRectF& frame) {

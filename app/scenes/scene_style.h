@@ -10,6 +10,7 @@
 
 namespace ui {
 class Button;
+class ImageView;
 class Label;
 class View;
 }  // namespace ui
@@ -29,6 +30,8 @@ ui::Label* addLabel(ui::View* parent, const QRectF& frame, const QString& text, 
 ui::Button* addMainButton(ui::View* parent, const QRectF& frame, const QString& title);
 // A plain tinted text button, added to `parent`.
 ui::Button* addTextButton(ui::View* parent, const QRectF& frame, const QString& title);
+// A picture of the bundle's image `name` at `frame`, added to `parent`.
+ui::ImageView* addImage(ui::View* parent, const QRectF& frame, const QString& name);
 // A white panel (a card behind fields or rows), added to `parent`.
 ui::View* addPanel(ui::View* parent, const QRectF& frame);
 // A one-point separator line, added to `parent`.

@@ -5,8 +5,6 @@
 #include "app/scenes/app_scenes.h"
 #include "app/scenes/scene_style.h"
 #include "app/start_view_controller.h"
-#include "platform/image.h"
-#include "platform/image_view.h"
 #include "platform/layout_metrics.h"
 #include "platform/storyboard.h"
 #include "platform/view.h"
@@ -19,9 +17,7 @@ void buildStart(StartViewController& screen) {
     ui::View* root = screen.view();
     root->setFrame(QRectF(0, 0, ui::metrics::kScreenWidth, ui::metrics::kScreenHeight));
     root->setBackgroundColor(kBrandBlue);
-    auto* badge = new ui::ImageView(ui::Image::named(QStringLiteral("logo.png")), nullptr);
-    badge->setFrame(QRectF(100, 150, 120, 120));
-    root->addSubview(badge);
+    addImage(root, QRectF(100, 150, 120, 120), QStringLiteral("logo.png"));
     addLabel(root, QRectF(0, 290, 320, 40), QStringLiteral("澜垣交警"), 28, Qt::white, Qt::AlignHCenter, true);
     addLabel(root, QRectF(0, 332, 320, 24), QStringLiteral("车驾管便民服务平台"), 16, QColor(225, 230, 245),
              Qt::AlignHCenter);

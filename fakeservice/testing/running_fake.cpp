@@ -2,9 +2,6 @@
 
 #include "fakeservice/world.h"
 
-#include <filesystem>
-#include <stdlib.h>
-
 namespace fake::testing {
 
 bool loadDemoSettings(Settings &out, std::string &error)
@@ -12,16 +9,14 @@ bool loadDemoSettings(Settings &out, std::string &error)
     return Settings::loadFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json", out, error);
 }
 
-RunningFake::RunningFake(bool install, const std::string &worldSql)
+RunningFake::RunningFake(bool install, const std::string &worldSql) : m_directory("fakeservice")
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fakeservice-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    if (!m_directory.ok())
     {
         m_error = "cannot create a temporary directory";
         return;
     }
-    m_directory = pattern;
-    m_worldPath = m_directory + "/world.db3";
+    m_worldPath = m_directory.file("world.db3");
     Settings demo;
     if (!loadDemoSettings(demo, m_error))
         return;
@@ -41,12 +36,8 @@ RunningFake::RunningFake(bool install, const std::string &worldSql)
 
 RunningFake::~RunningFake()
 {
+    // The directory goes last of all members, after the service has closed its world.
     m_service.stop();
-    if (!m_directory.empty())
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_directory, ignored);
-    }
 }
 
 } // namespace fake::testing

@@ -9,6 +9,7 @@
 // The world lives in a temporary directory that is removed with the object.
 
 #include "fakeservice/fake_service.h"
+#include "fakeservice/testing/temp_dir.h"
 #include "service/settings.h"
 
 #include <string>
@@ -40,12 +41,13 @@ public:
     // The world database file, for a second FakeService on the same world.
     const std::string &worldPath() const { return m_worldPath; }
     // The temporary directory (also usable as the application's home in a test).
-    const std::string &directory() const { return m_directory; }
+    const std::string &directory() const { return m_directory.path(); }
 
 private:
+    // First, so it outlives the service and its world file.
+    TempDir m_directory;
     FakeService m_service;
     Settings m_settings;
-    std::string m_directory;
     std::string m_worldPath;
     std::string m_error;
 };

@@ -4,14 +4,12 @@
 #include <QDir>
 #include <QFile>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/app_delegate.h"
 #include "app/login_view_controller.h"
 #include "app/main_tab_bar_view_controller.h"
 #include "app/remembered_login.h"
 #include "app/scenes/app_scenes.h"
+#include "fakeservice/testing/file_text.h"
 #include "platform/application.h"
 #include "platform/bundle.h"
 #include "platform/button.h"
@@ -102,15 +100,10 @@ std::string AppHarness::rememberedLoginPath() {
     return app::rememberedLoginPath(ui::text::toUtf8(ui::Paths::temporaryDirectory()));
 }
 
-std::string AppHarness::readRememberedLogin() {
-    std::ifstream in(rememberedLoginPath(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string AppHarness::readRememberedLogin() { return fake::testing::readFile(rememberedLoginPath()); }
 
 void AppHarness::writeRememberedLogin(const std::string& contents) {
-    std::ofstream(rememberedLoginPath(), std::ios::binary | std::ios::trunc) << contents;
+    fake::testing::writeFile(rememberedLoginPath(), contents);
 }
 
 }  // namespace apptest

@@ -7,19 +7,12 @@
 
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/remembered_login.h"
+#include "fakeservice/testing/file_text.h"
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using fake::testing::readFile;
 
 TEST(RememberedLogin, Layouts) {
     struct Case {
@@ -81,7 +74,7 @@ TEST(RememberedLogin, ALinkAtTheNameIsReplacedNotFollowed) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     const std::string victim = folder + "/victim.txt";
-    { std::ofstream(victim) << "keep me"; }
+    ASSERT_TRUE(fake::testing::writeFile(victim, "keep me"));
     ASSERT_EQ(::symlink(victim.c_str(), app::rememberedLoginPath(folder).c_str()), 0);
 
     EXPECT_FALSE(app::readRememberedLogin(folder).has_value());

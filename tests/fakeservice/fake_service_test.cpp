@@ -4,6 +4,7 @@
 #include "fakeservice/fake_service.h"
 #include "fakeservice/reply.h"
 #include "fakeservice/request.h"
+#include "fakeservice/testing/file_text.h"
 #include "fakeservice/testing/running_fake.h"
 #include "fakeservice/world.h"
 
@@ -17,8 +18,6 @@
 #include <json/value.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <thread>
@@ -412,8 +411,7 @@ TEST_F(FakeServiceTest, RealNameSubmissionTakesLargePhotosAndKeepsSecretsOutOfTh
 
 TEST_F(FakeServiceTest, RequestInAnotherNamespaceGetsAFaultAndIsStillLogged)
 {
-    std::ifstream file(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
-    std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string json = fake::testing::readFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
     const std::string ns = fake.settings().serviceNamespace();
     json.replace(json.find(ns), ns.size(), "http://elsewhere.invalid/");
     Settings other;

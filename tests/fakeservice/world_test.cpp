@@ -1,5 +1,6 @@
 // The world database: what a fresh demo world holds, and the failures the executable relies on.
 
+#include "fakeservice/testing/temp_dir.h"
 #include "fakeservice/world.h"
 
 #include <gtest/gtest.h>
@@ -7,22 +8,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdlib.h>
 
 namespace {
 
 class WorldTest : public ::testing::Test
 {
 protected:
-    std::string dir;
+    fake::testing::TempDir tmp{"world-test"};
+    const std::string &dir = tmp.path();
 
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "world-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_TRUE(tmp.ok()); }
 };
 
 TEST_F(WorldTest, FreshDemoWorldHasVerifiedAndUnverifiedAccountsWithTheirRecords)

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "fakeservice/testing/temp_dir.h"
 #include "service/code_table_db.h"
 #include "test_support.h"
 
@@ -49,6 +50,7 @@ protected:
 
     void SetUp() override
     {
+        ASSERT_TRUE(m_dir.ok());
         records_test::createDatabase(m_dir.file("codes.db3"), kFixtureSql);
         ASSERT_TRUE(db().open(m_dir.file("codes.db3")));
     }
@@ -56,7 +58,7 @@ protected:
 
     static CodeTableDB &db() { return *CodeTableDB::instance(); }
 
-    records_test::TempDir m_dir;
+    fake::testing::TempDir m_dir{"records-test"};
 };
 
 TEST_F(CodeTableDBTest, InstanceIsOneObject)

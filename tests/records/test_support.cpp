@@ -4,11 +4,9 @@
 #include <json/value.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
-#include <vector>
 
+#include "fakeservice/testing/running_fake.h"
 #include "service/json_read.h"
 #include "service/settings.h"
 
@@ -20,27 +18,9 @@ void installDemoSettings()
     std::call_once(once, [] {
         Settings settings;
         std::string error;
-        ASSERT_TRUE(Settings::loadFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json", settings, error))
-            << error;
+        ASSERT_TRUE(fake::testing::loadDemoSettings(settings, error)) << error;
         Settings::install(settings);
     });
-}
-
-TempDir::TempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "records-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char *made = mkdtemp(buffer.data());
-    EXPECT_NE(made, nullptr);
-    m_path = made ? made : "";
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ignored;
-    if (!m_path.empty())
-        std::filesystem::remove_all(m_path, ignored);
 }
 
 void createDatabase(const std::string &path, const std::string &sql)

@@ -1,18 +1,16 @@
 #include "test_support.h"
 
+#include "fakeservice/testing/running_fake.h"
 #include "service/paths.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 Settings demoSettings()
 {
     Settings s;
     std::string error;
-    if (!Settings::loadFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json", s, error))
+    if (!fake::testing::loadDemoSettings(s, error))
     {
         std::fprintf(stderr, "demo settings do not load: %s\n", error.c_str());
         std::abort();
@@ -25,22 +23,13 @@ void installDemoSettings(const std::string &endpoint)
     Settings::install(demoSettings().withEndpoint(endpoint));
 }
 
-TempDir::TempDir()
+TempDocuments::TempDocuments() : m_dir("service-test"), m_documents(m_dir.file("Documents"))
 {
-    std::string templ = (std::filesystem::temp_directory_path() / "service-test-XXXXXX").string();
-    if (!::mkdtemp(&templ[0]))
+    if (!m_dir.ok())
+    {
+        std::fprintf(stderr, "no temporary directory can be made\n");
         std::abort();
-    m_path = templ;
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
-
-TempDocuments::TempDocuments() : m_documents(m_dir.path() + "/Documents")
-{
+    }
     const std::string dir = m_documents;
     service::setDocumentsDirectoryProvider([dir] { return dir; });
 }
@@ -48,16 +37,4 @@ TempDocuments::TempDocuments() : m_documents(m_dir.path() + "/Documents")
 TempDocuments::~TempDocuments()
 {
     service::setDocumentsDirectoryProvider(nullptr);
-}
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string &path, const std::string &content)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Shared pieces of the service tests: the demo settings, a temporary documents folder.
 
+#include "fakeservice/testing/file_text.h"
+#include "fakeservice/testing/temp_dir.h"
 #include "service/settings.h"
 
 #include <string>
@@ -11,34 +13,23 @@ Settings demoSettings();
 // The demo settings pointed at endpoint, installed process-wide.
 void installDemoSettings(const std::string &endpoint);
 
-// A fresh directory under the system's temporary folder, removed with its content at the end.
-class TempDir
-{
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir &) = delete;
-    TempDir &operator=(const TempDir &) = delete;
-    const std::string &path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-// Installs a temporary documents directory for as long as the object lives.
+// Installs a temporary documents directory for as long as the object lives; aborts the test
+// program when no temporary directory can be made.
 class TempDocuments
 {
 public:
     TempDocuments();
     ~TempDocuments();
+    TempDocuments(const TempDocuments &) = delete;
+    TempDocuments &operator=(const TempDocuments &) = delete;
     // The documents directory (not yet created: the service layer creates it on first use).
     const std::string &path() const { return m_documents; }
     std::string uuidFile() const { return m_documents + "/uuid.txt"; }
 
 private:
-    TempDir m_dir;
+    fake::testing::TempDir m_dir;
     std::string m_documents;
 };
 
-std::string readFile(const std::string &path);
-void writeFile(const std::string &path, const std::string &content);
+using fake::testing::readFile;
+using fake::testing::writeFile;
