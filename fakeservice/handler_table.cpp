@@ -10,8 +10,8 @@ const HandlerEntry *findHandler(const std::string &jkid)
     static const auto *groups = new std::vector<const std::vector<HandlerEntry> *>{
         &accountHandlers(),
         &bindingHandlers(),
+        &violationHandlers(),
         // Later subsystems add their groups here, each in a handlers_<group>.cpp of its own:
-        //   violations      X011, X020, X021
         //   payment         U002, U003
         //   traffic news    T084
         //   appointments    T061, T064, T065, T066, T067, T070

@@ -42,6 +42,8 @@ const std::vector<HandlerEntry> &accountHandlers();
 // Full records and bindings: D010, V010, RES_T020, RES_T021, RES_T022, RES_T030, RES_T031,
 // RES_T032.
 const std::vector<HandlerEntry> &bindingHandlers();
+// Violations of a licence and of a vehicle, page by page, and processing one: X011, X020, X021.
+const std::vector<HandlerEntry> &violationHandlers();
 
 // The current local time as "yyyy-MM-dd HH:mm:ss", the form of the service's time stamps.
 std::string nowText();

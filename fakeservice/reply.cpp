@@ -30,8 +30,13 @@ std::string refused(const std::string &message, const std::string &code)
 
 std::string acceptedRows(const std::vector<Row> &rows)
 {
+    return acceptedPage(rows, static_cast<int>(rows.size()));
+}
+
+std::string acceptedPage(const std::vector<Row> &rows, int total)
+{
     Json::Value inner(Json::objectValue);
-    inner["total"] = static_cast<Json::Int>(rows.size());
+    inner["total"] = static_cast<Json::Int>(total);
     Json::Value &list = inner["rows"] = Json::Value(Json::arrayValue);
     for (const Row &row : rows)
     {

@@ -24,6 +24,8 @@ std::string refused(const std::string &message, const std::string &code = "1");
 // The accepted answer of a query: "Message" is the JSON text {"total":n,"rows":[...]} of the
 // rows, each row an object of its columns.
 std::string acceptedRows(const std::vector<Row> &rows);
+// The same for one page of a longer list: "total" is the number of all rows that match.
+std::string acceptedPage(const std::vector<Row> &rows, int total);
 
 // True when reply is an envelope whose "Code" is "0".
 bool isAccepted(const std::string &reply);
