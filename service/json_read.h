@@ -200,6 +200,31 @@ bool readRows(const Reply &reply, const FieldTable<Record> &fields, std::vector<
     return true;
 }
 
+// The page rule for an accepted reply of a paged list, where "total" counts every match rather than
+// the rows of the page: one record for each row present, in order, appended only when every row was
+// well formed. False (list unchanged) when total < 1 or the rows are malformed.
+template <class Record>
+bool readPresentRows(const Reply &reply, const FieldTable<Record> &fields, std::vector<Record> &list)
+{
+    if (reply.total < 1)
+        return false;
+    const Json::Value *rows = detail::usableRows(reply, 1);
+    if (!rows)
+        return false;
+    const std::vector<detail::SortedKey> keys = detail::sortedKeysOf(fields);
+    const std::size_t first = list.size();
+    list.reserve(first + rows->size());
+    for (const Json::Value &row : *rows)
+    {
+        if (!detail::fillRecord(row, keys, fields, list.emplace_back()))
+        {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
+            return false;
+        }
+    }
+    return true;
+}
+
 // The list rule over a whole reply text: readReply, then readRows. Returns false on a refusal,
 // an empty list (total < 1) or a malformed reply; the list is then unchanged.
 template <class Record>

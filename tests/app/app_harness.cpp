@@ -9,6 +9,7 @@
 #include "app/main_tab_bar_view_controller.h"
 #include "app/remembered_login.h"
 #include "app/scenes/app_scenes.h"
+#include "fakeservice/testing/call_helpers.h"
 #include "fakeservice/testing/file_text.h"
 #include "platform/application.h"
 #include "platform/bundle.h"
@@ -79,11 +80,7 @@ bool AppHarness::waitForTop(const std::function<bool(std::shared_ptr<ui::ViewCon
     return ui::testing::waitUntil([this, &test] { return test(top()); }, timeoutMs);
 }
 
-std::vector<std::string> AppHarness::interfaces() const {
-    std::vector<std::string> ids;
-    for (const fake::CallRecord& call : m_fake.service().calls()) ids.push_back(call.jkid);
-    return ids;
-}
+std::vector<std::string> AppHarness::interfaces() const { return fake::testing::interfacesOf(m_fake.service().calls()); }
 
 QString AppHarness::screenshot(const QString& name) const { return saveScreenshot(ui::Application::window(), name); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fakeservice/testing/call_helpers.h"
 #include "fakeservice/testing/running_fake.h"
 #include "fakeservice/world.h"
 #include "service/clcx_api.h"
@@ -46,37 +47,13 @@ protected:
     // Makes the account's record of the world the holder's user, as a login would.
     void logIn(const std::string &account)
     {
-        const std::vector<fake::Row> rows =
-            m_fake.service().world().query("SELECT * FROM users WHERE YHDH = ?1", {account});
-        ASSERT_EQ(rows.size(), 1u) << account;
-        NetSysUserVeh::UserInfo user;
-        for (const auto &field : NetSysUserVeh::UserInfo::exchangedFields())
-            user.*(field.member) = rows.front().at(field.key);
-        user.code = "0";
-        NetSysUserVeh::instance()->setUserInfo(user);
+        ASSERT_TRUE(fake::testing::logInFromWorld(m_fake.service().world(), account)) << account;
     }
 
     std::vector<fake::CallRecord> calls() { return m_fake.service().calls(); }
 
-    std::vector<std::string> interfacesCalled()
-    {
-        std::vector<std::string> ids;
-        for (const fake::CallRecord &call : calls())
-            ids.push_back(call.jkid);
-        return ids;
-    }
+    std::vector<std::string> interfacesCalled() { return fake::testing::interfacesOf(calls()); }
 
-    // A member of the call's decrypted header ("<absent>" when it has none).
-    static std::string headerMember(const fake::CallRecord &call, const char *key)
-    {
-        Json::Value header;
-        service::jsonread::parseJson(call.header, header);
-        if (!header.isObject() || !header.isMember(key))
-            return "<absent>";
-        std::string value;
-        service::jsonread::textOf(header, key, value);
-        return value;
-    }
 
     fake::testing::RunningFake m_fake;
 };
@@ -100,8 +77,8 @@ TEST_F(BindingTest, QueryLicenseReadsTheRecordWithoutAResultCheck)
     EXPECT_EQ(call.operation, "QueryData");
     EXPECT_EQ(call.xtlb, "04");
     EXPECT_EQ(call.document, "{\"SFZMHM\":\"" + kZhangSanId + "\"}\n");
-    EXPECT_EQ(headerMember(call, "Fzjg"), "岵A");
-    EXPECT_EQ(headerMember(call, "LoginUser"), "demo01");
+    EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(call, "LoginUser"), "demo01");
 
     // No such licence: only Code, and the flag stays true.
     const JZXX_Info none = api.queryLicense("000000000000000000", "岵A");
@@ -127,10 +104,10 @@ TEST_F(BindingTest, BindLicenseSendsTheRecordsValuesWithItsAuthority)
     const fake::CallRecord d010 = calls()[0];
     const fake::CallRecord bind = calls()[1];
     // The authority found from the archive number's first four characters.
-    EXPECT_EQ(headerMember(d010, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(d010, "Fzjg"), "岵A");
     EXPECT_EQ(bind.operation, "WriteData_Res");
-    EXPECT_EQ(headerMember(bind, "Fzjg"), "岵A");
-    EXPECT_EQ(headerMember(bind, "LoginUser"), "demo01");
+    EXPECT_EQ(fake::testing::headerMember(bind, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(bind, "LoginUser"), "demo01");
     EXPECT_EQ(bind.document, "{\"BZ\":\"\",\"DABH\":\"990100123456\",\"FZJG\":\"岵A\",\"SFZMHM\":\"" + kZhangSanId +
                                  "\",\"SFZMMC\":\"1\",\"XH\":\"L0001\",\"XM\":\"张三\",\"YHDH\":\"demo01\","
                                  "\"YHLX\":\"1\"}\n");
@@ -151,8 +128,8 @@ TEST_F(BindingTest, AGivenAuthorityIsUsedForTheQueryAndTheRecordsForTheBinding)
     DriverLicense_API api;
     ASSERT_TRUE(api.bindLicense(kZhangSanId, "990100123456", std::string("岵C"))) << api.error;
     ASSERT_EQ(interfacesCalled(), (Ids{"D010", "RES_T021"}));
-    EXPECT_EQ(headerMember(calls()[0], "Fzjg"), "岵C");
-    EXPECT_EQ(headerMember(calls()[1], "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(calls()[0], "Fzjg"), "岵C");
+    EXPECT_EQ(fake::testing::headerMember(calls()[1], "Fzjg"), "岵A");
 }
 
 TEST_F(BindingTest, ArchiveNumberOfNoAuthorityNeedsAChosenOne)
@@ -233,8 +210,8 @@ TEST_F(BindingTest, UnbindLicense)
     const fake::CallRecord call = calls().front();
     EXPECT_EQ(call.operation, "WriteData_Res");
     EXPECT_EQ(call.document, "{\"SXH\":\"103\",\"YHDH\":\"demo03\"}\n");
-    EXPECT_EQ(headerMember(call, "Fzjg"), "岵A");
-    EXPECT_EQ(headerMember(call, "LoginUser"), "demo03");
+    EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(call, "LoginUser"), "demo03");
     EXPECT_TRUE(NetSysUserVeh::instance()->refreshDriverLicences().empty());
 
     EXPECT_FALSE(api.unbindLicense(bound.YHDH, bound.SXH, bound.FZJG));
@@ -255,7 +232,7 @@ TEST_F(BindingTest, QueryVehicleOutcomes)
     const fake::CallRecord call = calls().front();
     EXPECT_EQ(call.operation, "QueryData");
     EXPECT_EQ(call.document, "{\"HPHM\":\"A12345\",\"HPZL\":\"02\"}\n");
-    EXPECT_EQ(headerMember(call, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "岵A");
 
     // Accepted, but not exactly one row: no record, flag true.
     for (const char *inner : {R"({"total":0,"rows":[]})", R"({"total":2,"rows":[{},{}]})"})
@@ -284,10 +261,10 @@ TEST_F(BindingTest, BindVehicleSendsTheRecordsValuesWithThePlatesAuthority)
     ASSERT_EQ(interfacesCalled(), (Ids{"V010", "RES_T031"}));
     const fake::CallRecord v010 = calls()[0];
     const fake::CallRecord bind = calls()[1];
-    EXPECT_EQ(headerMember(v010, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(v010, "Fzjg"), "岵A");
     EXPECT_EQ(bind.operation, "WriteData_Res");
-    EXPECT_EQ(headerMember(bind, "Fzjg"), "岵A");
-    EXPECT_EQ(headerMember(bind, "LoginUser"), "demo01");
+    EXPECT_EQ(fake::testing::headerMember(bind, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(bind, "LoginUser"), "demo01");
     EXPECT_EQ(bind.document, "{\"BZ\":\"\",\"FZJG\":\"岵A\",\"HPHM\":\"A67890\",\"HPZL\":\"02\",\"JDCSYR\":\"张三\","
                              "\"JDCXH\":\"V0002\",\"SJHM\":\"13900000001\",\"YHDH\":\"demo01\",\"YHLX\":\"1\"}\n");
 
@@ -335,7 +312,7 @@ TEST_F(BindingTest, BindVehicleRefusals)
         EXPECT_FALSE(api._success) << c.name;
         EXPECT_EQ(api.error, c.error) << c.name;
         ASSERT_EQ(interfacesCalled(), (Ids{"V010"})) << c.name;
-        EXPECT_EQ(headerMember(calls().front(), "Fzjg"), c.authority) << c.name;
+        EXPECT_EQ(fake::testing::headerMember(calls().front(), "Fzjg"), c.authority) << c.name;
     }
 }
 
@@ -378,7 +355,7 @@ TEST_F(BindingTest, BindVehicleHeaderAuthorityIsThePlatesEvenWhenTheRecordNamesA
     ASSERT_EQ(api.bindVehicle("02", "A67890", "654321"), 1) << api.error;
     ASSERT_EQ(interfacesCalled(), (Ids{"V010", "RES_T031"}));
     const fake::CallRecord bind = calls()[1];
-    EXPECT_EQ(headerMember(bind, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(bind, "Fzjg"), "岵A");
     EXPECT_NE(bind.document.find("\"FZJG\":\"岵B\""), std::string::npos) << bind.document;
 }
 
@@ -405,8 +382,8 @@ TEST_F(BindingTest, UnbindVehicleSendsTheGivenUserAsLoginUser)
     EXPECT_EQ(call.jkid, "RES_T032");
     EXPECT_EQ(call.operation, "WriteData_Res");
     EXPECT_EQ(call.document, "{\"SXH\":\"101\",\"YHDH\":\"demo01\"}\n");
-    EXPECT_EQ(headerMember(call, "Fzjg"), "岵A");
-    EXPECT_EQ(headerMember(call, "LoginUser"), "demo01");
+    EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(call, "LoginUser"), "demo01");
 
     logIn("demo01");
     EXPECT_TRUE(NetSysUserVeh::instance()->refreshVehicles().empty());
@@ -428,8 +405,8 @@ TEST_F(BindingTest, BoundListHeaderCarriesTheCurrentUsersAuthority)
     EXPECT_EQ(call.jkid, "RES_T030");
     EXPECT_EQ(call.operation, "QueryData_Res");
     EXPECT_EQ(call.document, "{\"YHDH\":\"demo02\"}\n");
-    EXPECT_EQ(headerMember(call, "Fzjg"), "岵A");
-    EXPECT_EQ(headerMember(call, "LoginUser"), "demo02");
+    EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(call, "LoginUser"), "demo02");
 }
 
 TEST_F(BindingTest, BoundListAnswers)
@@ -480,8 +457,8 @@ TEST_F(BindingTest, ReloadBeforeAnyLoginAsksForTheEmptyAccount)
     const fake::CallRecord call = calls().front();
     EXPECT_EQ(call.jkid, "RES_T020");
     EXPECT_EQ(call.document, "{\"YHDH\":\"\"}\n");
-    EXPECT_EQ(headerMember(call, "LoginUser"), "");
-    EXPECT_EQ(headerMember(call, "Fzjg"), "");
+    EXPECT_EQ(fake::testing::headerMember(call, "LoginUser"), "");
+    EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakeservice/fault.h"
+#include "fakeservice/testing/call_helpers.h"
 #include "fakeservice/testing/running_fake.h"
 #include "fakeservice/world.h"
 #include "service/json_read.h"
@@ -60,13 +61,7 @@ protected:
     // Makes the account's record of the world the holder's user, as a login would.
     void logIn(const std::string &account)
     {
-        const std::vector<fake::Row> rows = world().query("SELECT * FROM users WHERE YHDH = ?1", {account});
-        ASSERT_EQ(rows.size(), 1u) << account;
-        NetSysUserVeh::UserInfo user;
-        for (const auto &field : NetSysUserVeh::UserInfo::exchangedFields())
-            user.*(field.member) = rows.front().at(field.key);
-        user.code = "0";
-        NetSysUserVeh::instance()->setUserInfo(user);
+        ASSERT_TRUE(fake::testing::logInFromWorld(world(), account)) << account;
     }
 
     // The bound licence of 张三 as the licence pick list holds it.
@@ -84,23 +79,8 @@ protected:
     fake::World &world() { return m_fake.service().world(); }
     std::vector<fake::CallRecord> calls() { return m_fake.service().calls(); }
 
-    std::vector<std::string> interfacesCalled()
-    {
-        std::vector<std::string> ids;
-        for (const fake::CallRecord &call : calls())
-            ids.push_back(call.jkid);
-        return ids;
-    }
+    std::vector<std::string> interfacesCalled() { return fake::testing::interfacesOf(calls()); }
 
-    // A member of the call's decrypted header.
-    static std::string headerMember(const fake::CallRecord &call, const char *key)
-    {
-        Json::Value header;
-        service::jsonread::parseJson(call.header, header);
-        std::string value;
-        service::jsonread::textOf(header, key, value);
-        return value;
-    }
 
     static std::vector<std::string> serials(const IllegalInfoParser &parser)
     {
@@ -140,7 +120,7 @@ TEST_F(IllegalInfoApiTest, LicenceQueryReadsPagesOfTen)
     EXPECT_EQ(log[0].operation, "QueryData");
     EXPECT_EQ(log[0].jkid, "X011");
     EXPECT_EQ(log[0].xtlb, "04");
-    EXPECT_EQ(headerMember(log[0], "Fzjg"), "岵B");
+    EXPECT_EQ(fake::testing::headerMember(log[0], "Fzjg"), "岵B");
     EXPECT_EQ(log[0].document,
               "{\"pagenum\":\"1\",\"pagesize\":\"10\",\"v_clbj\":\"\",\"v_jkbj\":\"\",\"v_jszh\":\"" + kZhangSanId +
                   "\"}\n");
@@ -163,7 +143,7 @@ TEST_F(IllegalInfoApiTest, PlateQueryAsksForUnpaidViolationsOnly)
     const fake::CallRecord call = calls().at(0);
     EXPECT_EQ(call.jkid, "X020");
     EXPECT_EQ(call.operation, "QueryData");
-    EXPECT_EQ(headerMember(call, "Fzjg"), "岵A");
+    EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "岵A");
     EXPECT_EQ(call.document, "{\"pagenum\":\"1\",\"pagesize\":\"10\",\"v_clbj\":\"\",\"v_hphm\":\"A12345\","
                              "\"v_hpzl\":\"02\",\"v_jkbj\":\"0\"}\n");
 
@@ -230,10 +210,10 @@ TEST_F(IllegalInfoApiTest, ProcessingSendsTheLicenceRecordAndReturnsTheDecisionN
 
     EXPECT_EQ(interfacesCalled(), (std::vector<std::string>{"D010", "X021"}));
     const std::vector<fake::CallRecord> log = calls();
-    EXPECT_EQ(headerMember(log[0], "Fzjg"), "岵A") << "the licence is read with its own authority";
+    EXPECT_EQ(fake::testing::headerMember(log[0], "Fzjg"), "岵A") << "the licence is read with its own authority";
     EXPECT_EQ(log[0].document, "{\"SFZMHM\":\"" + kZhangSanId + "\"}\n");
     EXPECT_EQ(log[1].operation, "WriteData");
-    EXPECT_EQ(headerMember(log[1], "Fzjg"), "岵C");
+    EXPECT_EQ(fake::testing::headerMember(log[1], "Fzjg"), "岵C");
     // The record's contact address goes out twice and its mobile number as DH.
     EXPECT_EQ(log[1].document, "{\"CZIP\":\"10.1.2.3\",\"DABH\":\"990100123456\",\"DH\":\"13900000001\","
                                "\"DSR\":\"张三\",\"FZJG\":\"岵A\",\"JSZH\":\"990102199001011234\","

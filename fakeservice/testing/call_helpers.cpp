@@ -1,0 +1,42 @@
+#include "fakeservice/testing/call_helpers.h"
+
+#include "fakeservice/world.h"
+#include "service/json_read.h"
+#include "service/net_sys_user_veh.h"
+
+namespace fake::testing {
+
+bool logInFromWorld(World &world, const std::string &account)
+{
+    const std::vector<Row> rows = world.query("SELECT * FROM users WHERE YHDH = ?1", {account});
+    if (rows.size() != 1)
+        return false;
+    NetSysUserVeh::UserInfo user;
+    for (const auto &field : NetSysUserVeh::UserInfo::exchangedFields())
+        user.*(field.member) = rows.front().at(field.key);
+    user.code = "0";
+    NetSysUserVeh::instance()->setUserInfo(user);
+    return true;
+}
+
+std::string headerMember(const CallRecord &call, const char *key)
+{
+    Json::Value header;
+    service::jsonread::parseJson(call.header, header);
+    if (!header.isObject() || !header.isMember(key))
+        return "<absent>";
+    std::string value;
+    service::jsonread::textOf(header, key, value);
+    return value;
+}
+
+std::vector<std::string> interfacesOf(const std::vector<CallRecord> &calls)
+{
+    std::vector<std::string> ids;
+    ids.reserve(calls.size());
+    for (const CallRecord &call : calls)
+        ids.push_back(call.jkid);
+    return ids;
+}
+
+} // namespace fake::testing
