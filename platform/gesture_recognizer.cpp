@@ -30,6 +30,12 @@ class TouchDispatcher : public QObject {
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
       return false;
     }
+    // A window system's click reaches the top-level window first and is then sent on to the
+    // widget under the pointer as a new event carrying the same values: only the widget's event
+    // says which views were touched, so the window's must not count as the first of the series.
+    if (!watched->isWidgetType()) {
+      return false;
+    }
     auto* mouse = static_cast<QMouseEvent*>(event);
     // An ignored mouse event travels up to the parents as a copy, passing this filter again each
     // time: act once per event, telling copies by what they carry.

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QTest>
+#include <QWindow>
 
 #include <json/value.h>
 
@@ -57,9 +59,13 @@ protected:
         ASSERT_TRUE(screen);
     }
 
-    // Taps the photo and answers the picker with `picture` (or cancels it when null).
+    // Clicks the photo where the window shows it, as the window system delivers a click, and
+    // answers the picker with `picture` (or cancels it when null).
     void choosePhoto(ui::ImageView* photo, const QImage& picture) {
-        ui::testing::tap(photo);
+        QWidget* window = photo->window();
+        ASSERT_NE(window->windowHandle(), nullptr);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          photo->mapTo(window, photo->rect().center()));
         ASSERT_TRUE(ui::testing::waitUntil([] { return ui::testing::presentedImagePicker() != nullptr; }));
         auto picker = ui::testing::presentedImagePicker();
         EXPECT_TRUE(picker->allowsEditing());

@@ -2,6 +2,8 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
+#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,6 +245,13 @@ TEST(TapGesture, APictureInATableCellTakesTheTapInsteadOfTheRow) {
   EXPECT_TRUE(rows.selected.empty());
   ui::testing::tapAt(cell, QPointF(250, 60));  // beside the picture: an ordinary row tap
   EXPECT_EQ(taps, 1);
+  EXPECT_EQ(rows.selected, std::vector<int>{0});
+
+  // A click of the window system reaches the window first and the picture only after that.
+  ASSERT_NE(table.windowHandle(), nullptr);
+  QTest::mouseClick(table.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    photo->mapTo(&table, photo->rect().center()));
+  EXPECT_EQ(taps, 2);
   EXPECT_EQ(rows.selected, std::vector<int>{0});
   table.hide();
 }
