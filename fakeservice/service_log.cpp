@@ -10,9 +10,31 @@ namespace fake {
 
 namespace {
 
-// Header members that hold the service account, and document members that hold photos.
+// Header members that hold the service account, document and row members that hold a user's
+// password, and document members that hold photos.
 const char *const kSecretHeaderKeys[] = {"Name", "PassWord"};
+const char *const kPasswordKey = "MM";
 const char *const kPhotoDocumentKeys[] = {"ZP1BASE64", "ZP2BASE64"};
+
+void hidePassword(Json::Value &object)
+{
+    if (object.isObject() && object.isMember(kPasswordKey))
+        object[kPasswordKey] = "(hidden)";
+}
+
+// The reply with the passwords of the user records in its rows hidden.
+Json::Value loggableReply(const std::string &text)
+{
+    Json::Value reply;
+    Json::Value inner;
+    if (!parseJsonObject(text, reply) || !reply["Message"].isString() ||
+        !parseJsonObject(reply["Message"].asString(), inner) || !inner["rows"].isArray())
+        return text;
+    for (Json::Value &row : inner["rows"])
+        hidePassword(row);
+    reply["Message"] = compactJson(inner);
+    return compactJson(reply);
+}
 
 Json::Value loggable(const std::string &text, bool isHeader)
 {
@@ -27,6 +49,7 @@ Json::Value loggable(const std::string &text, bool isHeader)
     }
     else
     {
+        hidePassword(object);
         for (const char *key : kPhotoDocumentKeys)
             if (object.isMember(key) && object[key].isString())
                 object[key] = "(photo, " + std::to_string(object[key].asString().size()) + " characters)";
@@ -48,7 +71,7 @@ std::string callLogLine(const CallRecord &call)
     line["jkid"] = call.jkid;
     line["header"] = call.headerPresent ? loggable(call.header, true) : Json::Value();
     line["document"] = loggable(call.document, false);
-    line["reply"] = call.reply;
+    line["reply"] = loggableReply(call.reply);
     return compactJson(line);
 }
 

@@ -409,6 +409,20 @@ TEST_F(FakeServiceTest, RealNameSubmissionTakesLargePhotosAndKeepsSecretsOutOfTh
         EXPECT_EQ(lines[0].find(secret), std::string::npos) << lines[0].substr(0, 700);
 }
 
+TEST_F(FakeServiceTest, UserPasswordsStayOutOfTheLog)
+{
+    std::vector<std::string> lines;
+    fake.service().setLogSink([&](fake::FakeService::LogKind, const std::string &line) { lines.push_back(line); });
+    const Reply login = client->call(Operation::QueryDataRes, "RES_L000", "{\"MM\":\"demo456\",\"YHDH\":\"demo02\"}\n");
+    ASSERT_EQ(rowsOf(login).size(), 1u) << "the reply's record carries the password";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("demo456"), std::string::npos) << lines[0];
+    Json::Value line;
+    ASSERT_TRUE(fake::parseJsonObject(lines[0], line)) << lines[0];
+    EXPECT_EQ(line["document"]["YHDH"].asString(), "demo02");
+    EXPECT_NE(line["reply"].asString().find("李四"), std::string::npos) << "the rest of the reply is logged";
+}
+
 TEST_F(FakeServiceTest, RequestInAnotherNamespaceGetsAFaultAndIsStillLogged)
 {
     std::string json = fake::testing::readFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
