@@ -31,9 +31,14 @@ inline constexpr char kLoginToRegister[] = "Login_TO_Register";
 }  // namespace app::scenes
 
 // Fills both storyboards with every scene of the application: the app shell's own, the account
-// screens' (registerAccountScenes) and then the tab relationships of the main tab bar, one for
-// each tab whose scene exists. Main thread; call once before the application starts.
+// screens' (registerAccountScenes), those of the business subsystems added with
+// addSceneRegistrar, and then the tab relationships of the main tab bar, one for each tab whose
+// scene exists. Main thread; call once before the application starts.
 void registerAppScenes();
+
+// The business subsystems build on the app shell, so the shell cannot name their scenes: the
+// process entry (or a test) adds their registration here before the application starts.
+void addSceneRegistrar(void (*registrar)());
 
 // Registers the scenes of registration, the account screens and real-name verification.
 void registerAccountScenes();

@@ -4,6 +4,23 @@
 #include "app/scenes/app_scenes.h"
 #include "platform/storyboard.h"
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<void (*)()>& sceneRegistrars() {
+    static std::vector<void (*)()> registrars;
+    return registrars;
+}
+
+}  // namespace
+
+void addSceneRegistrar(void (*registrar)()) {
+    auto& registrars = sceneRegistrars();
+    if (std::find(registrars.begin(), registrars.end(), registrar) == registrars.end()) registrars.push_back(registrar);
+}
+
 void registerAppScenes() {
     ui::Storyboard& main = ui::Storyboard::named(app::scenes::kMainStoryboard);
     app::scenes::registerStartScene(main);
@@ -11,6 +28,7 @@ void registerAppScenes() {
     app::scenes::registerMainTabBarScene(main);
     app::scenes::registerSelectListScene(main);
     registerAccountScenes();
+    for (void (*registrar)() : sceneRegistrars()) registrar();
     // Last, so that every tab scene registered above is known.
     app::scenes::defineMainTabs(main);
 }
