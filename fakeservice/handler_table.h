@@ -44,6 +44,8 @@ const std::vector<HandlerEntry> &accountHandlers();
 const std::vector<HandlerEntry> &bindingHandlers();
 // Violations of a licence and of a vehicle, page by page, and processing one: X011, X020, X021.
 const std::vector<HandlerEntry> &violationHandlers();
+// Traffic news of a city: T084.
+const std::vector<HandlerEntry> &newsHandlers();
 
 // The current local time as "yyyy-MM-dd HH:mm:ss", the form of the service's time stamps.
 std::string nowText();

@@ -152,3 +152,13 @@ CREATE TABLE violations (
 
 -- Tables of later subsystems (payment orders, news, places, slots, appointments,
 -- business applications) are added here together with their handlers.
+
+-- Traffic news, by the issuing authority of the city they are published for (FZJG, "岵A").
+-- XXLB is the category ("99" asks for every category); ZDBJ "1" keeps an item on top.
+CREATE TABLE news (
+  FZJG TEXT NOT NULL,
+  FBBM TEXT NOT NULL DEFAULT '', FBR TEXT NOT NULL DEFAULT '', FBSJ TEXT NOT NULL DEFAULT '',
+  RN TEXT NOT NULL DEFAULT '', SHBJ TEXT NOT NULL DEFAULT '', SHR TEXT NOT NULL DEFAULT '',
+  SHRQ TEXT NOT NULL DEFAULT '', XXBT TEXT NOT NULL DEFAULT '', XXID TEXT PRIMARY KEY NOT NULL,
+  XXLB TEXT NOT NULL DEFAULT '', XXNR TEXT NOT NULL DEFAULT '', ZDBJ TEXT NOT NULL DEFAULT '0'
+);

@@ -229,6 +229,18 @@ void drawCardBack(QPainter& p) {
     p.drawLine(QPointF(70, 58), QPointF(70, 74));
 }
 
+// A menu tile: a rounded blue square with a white traffic light on it.
+void drawTrafficTile(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawRoundedRect(QRectF(2, 2, 56, 56), 13, 13);
+    p.setBrush(kWhite);
+    p.drawRoundedRect(QRectF(22, 10, 16, 34), 5, 5);
+    p.drawRect(QRectF(28, 44, 4, 6));
+    p.setBrush(kBlue);
+    for (double y : {18.0, 27.0, 36.0}) p.drawEllipse(QPointF(30, y), 3.6, 3.6);
+}
+
 std::vector<Picture> pictures() {
     return {
         {"arrow.png", 27, 44, drawArrow},
@@ -241,6 +253,7 @@ std::vector<Picture> pictures() {
         {"field_password.png", 20, 20, [](QPainter& p) { drawLock(p, kGrey); }},
         {"card_front.png", 140, 90, drawCardFront},
         {"card_back.png", 140, 90, drawCardBack},
+        {"veh_blhp.png", 60, 60, drawTrafficTile},
     };
 }
 

@@ -1,0 +1,33 @@
+// The traffic-information menu: a grid of picture items on the screen's grey.
+
+#include "app/image_and_lable_cell.h"
+#include "app/scenes/app_scenes.h"
+#include "app/scenes/scene_style.h"
+#include "platform/collection_view.h"
+#include "platform/storyboard.h"
+#include "violation/jtxx_controller.h"
+#include "violation/scenes/violation_scene_builders.h"
+
+namespace violation::scenes {
+
+namespace {
+
+const char* const kItemCell = "Image_Lable_Cell";
+
+void buildTrafficMenu(JTXX_Controller& menu) {
+    ui::CollectionView* grid = menu.collectionView();
+    grid->setBackgroundColor(app::scenes::kScreenBackground);
+    grid->setItemSize(QSizeF(90, 100));
+    grid->setSpacing(10);
+    grid->registerPrototype(kItemCell, [] { return new ImageAndLableCell(kItemCell); });
+}
+
+}  // namespace
+
+void registerTrafficMenuScene() {
+    // A tab: its title and tab item come from the main tab bar.
+    ui::Storyboard::named(app::scenes::kMainStoryboard)
+        .registerScene<JTXX_Controller>(app::scenes::kTrafficMenu, buildTrafficMenu);
+}
+
+}  // namespace violation::scenes

@@ -1,0 +1,17 @@
+#pragma once
+// The row of one news item: its time of publication above its text.
+
+#include "platform/table_view_cell.h"
+
+namespace ui {
+class Label;
+}
+
+class Traffic_Cell : public ui::TableViewCell {
+public:
+    explicit Traffic_Cell(const std::string& reuseIdentifier = std::string());
+
+    // Outlets, laid out by the scene.
+    ui::Label* FBSJ = nullptr;
+    ui::Label* XXNR = nullptr;
+};
