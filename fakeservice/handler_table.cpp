@@ -12,8 +12,8 @@ const HandlerEntry *findHandler(const std::string &jkid)
         &bindingHandlers(),
         &violationHandlers(),
         &newsHandlers(),
+        &paymentHandlers(),
         // Later subsystems add their groups here, each in a handlers_<group>.cpp of its own:
-        //   payment         U002, U003
         //   appointments    T061, T064, T065, T066, T067, T070
         //   businesses      D020, D022, D031, V020, V022, V031 (S001 already issues their codes)
     };

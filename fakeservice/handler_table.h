@@ -46,6 +46,8 @@ const std::vector<HandlerEntry> &bindingHandlers();
 const std::vector<HandlerEntry> &violationHandlers();
 // Traffic news of a city: T084.
 const std::vector<HandlerEntry> &newsHandlers();
+// Payment orders: U002, U003 (and the bank page their addresses open).
+const std::vector<HandlerEntry> &paymentHandlers();
 
 // The current local time as "yyyy-MM-dd HH:mm:ss", the form of the service's time stamps.
 std::string nowText();

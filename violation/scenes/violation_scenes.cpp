@@ -5,4 +5,8 @@
 void registerViolationScenes() {
     violation::scenes::registerTrafficMenuScene();
     violation::scenes::registerTrafficInfoScene();
+    violation::scenes::registerIllegalInfoScene();
+    violation::scenes::registerIllegalProcessScene();
+    violation::scenes::registerPaymentScene();
+    violation::scenes::registerWapPaymentScene();
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The row of one violation in the violation list.
+
+#include <string>
+
+#include "platform/table_view_cell.h"
+
+namespace ui {
+class Label;
+}
+
+class IllegalInfo_Cell : public ui::TableViewCell {
+public:
+    explicit IllegalInfo_Cell(const std::string& reuseIdentifier = std::string());
+
+    // Outlets, laid out by the scene.
+    ui::Label* HPHM = nullptr;
+    ui::Label* JSZH = nullptr;
+    ui::Label* WFDZ = nullptr;
+    ui::Label* WFSJ = nullptr;
+    ui::Label* WFXW = nullptr;
+    ui::Label* FKJE = nullptr;
+    ui::Label* JKBJ = nullptr;
+};
