@@ -11,7 +11,7 @@
 #include "violation/illegal_info_cell.h"
 #include "violation/illegal_process_controller.h"
 #include "violation/payment_controller.h"
-#include "violation/scenes/illegal_scene_ids.h"
+#include "violation/scenes/violation_scene_ids.h"
 
 IllegalInfoController::IllegalInfoController() = default;
 

@@ -15,8 +15,7 @@
 #include "violation/illegal_info_api.h"
 #include "violation/illegal_info_controller.h"
 #include "violation/payment_controller.h"
-#include "violation/scenes/illegal_scene_ids.h"
-#include "violation/scenes/payment_scene_ids.h"
+#include "violation/scenes/violation_scene_ids.h"
 
 IllegalProcessController::IllegalProcessController() = default;
 

@@ -18,7 +18,7 @@
 #include "service/veh_flow_info_node.h"
 #include "violation/illegal_info_node.h"
 #include "violation/pay_api.h"
-#include "violation/scenes/payment_scene_ids.h"
+#include "violation/scenes/violation_scene_ids.h"
 #include "violation/wap_payment_controller.h"
 
 namespace {

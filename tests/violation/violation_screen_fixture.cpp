@@ -11,7 +11,7 @@
 #include "platform/table_view.h"
 #include "platform/testing/drivers.h"
 #include "violation/illegal_info_controller.h"
-#include "violation/scenes/illegal_scene_ids.h"
+#include "violation/scenes/violation_scene_ids.h"
 #include "violation/scenes/violation_scenes.h"
 
 namespace violationtest {

@@ -8,8 +8,7 @@
 #include "platform/table_view.h"
 #include "violation/illegal_info_cell.h"
 #include "violation/illegal_info_controller.h"
-#include "violation/scenes/illegal_scene_ids.h"
-#include "violation/scenes/payment_scene_ids.h"
+#include "violation/scenes/violation_scene_ids.h"
 #include "violation/scenes/violation_scene_builders.h"
 
 namespace violation::scenes {

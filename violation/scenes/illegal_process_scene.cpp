@@ -10,7 +10,7 @@
 #include "platform/storyboard.h"
 #include "platform/table_view.h"
 #include "violation/illegal_process_controller.h"
-#include "violation/scenes/illegal_scene_ids.h"
+#include "violation/scenes/violation_scene_ids.h"
 #include "violation/scenes/violation_scene_builders.h"
 
 namespace violation::scenes {

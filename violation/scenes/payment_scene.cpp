@@ -11,7 +11,7 @@
 #include "platform/web_view.h"
 #include "violation/payment_controller.h"
 #include "violation/scenes/violation_scene_builders.h"
-#include "violation/scenes/payment_scene_ids.h"
+#include "violation/scenes/violation_scene_ids.h"
 #include "violation/wap_payment_controller.h"
 
 namespace violation::scenes {

@@ -1,7 +1,21 @@
 #pragma once
-// Scene and cell identifiers of the violation subsystem's screens.
+// Scene, segue and cell identifiers of the violation subsystem's screens.
 
 namespace violation::scenes {
+
+// MainStoryboard scenes: the violation list and processing, registered under their screen class
+// names, and the payment summary and the bank page.
+inline constexpr char kIllegalInfo[] = "IllegalInfoController";
+inline constexpr char kIllegalProcess[] = "IllegalProcessController";
+inline constexpr char kPayment[] = "sbid_payment";
+inline constexpr char kWapPayment[] = "sbid_wapPayVew";
+
+// Segues leaving the violation list.
+inline constexpr char kIllegalInfoToPayment[] = "IllegalInfo_TO_Payment";
+inline constexpr char kIllegalInfoToProcess[] = "IllegalInfo_TO_Process";
+
+// Reuse identifier of a violation row.
+inline constexpr char kIllegalInfoCell[] = "IllegalInfo_Cell";
 
 // Storyboard2 scenes.
 inline constexpr char kTrafficInfo[] = "sbid_traffic_info";
