@@ -56,14 +56,9 @@ BaseSoapActionAPI::BaseSoapActionAPI(const std::string &endpoint)
     : m_soapProxy(), _myAes(), error(), _success(true), m_endpoint(endpoint), m_ownHeader()
 {
     m_soapProxy.soap_endpoint = m_endpoint.c_str();
-    const Settings &settings = Settings::current();
-    service::prepareSoapContext(m_soapProxy, settings);
-    if (settings.serviceConnectTimeout() > 0)
-        m_soapProxy.connect_timeout = settings.serviceConnectTimeout();
-    if (settings.serviceSendTimeout() > 0)
-        m_soapProxy.send_timeout = settings.serviceSendTimeout();
-    if (settings.serviceReceiveTimeout() > 0)
-        m_soapProxy.recv_timeout = settings.serviceReceiveTimeout();
+    // The proxy's own construction has done this once the settings were installed; doing it again
+    // is harmless and keeps an object made before that on the same footing.
+    service::prepareClientContext(m_soapProxy, Settings::current());
 }
 
 BaseSoapActionAPI::BaseSoapActionAPI() : BaseSoapActionAPI(Settings::current().serviceEndpoint()) { }
