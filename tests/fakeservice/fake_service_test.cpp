@@ -47,8 +47,8 @@ public:
 
     // A header document like the client's: the service account, the given user and more members
     // (which may replace the usual ones).
-    std::string header(const std::string &loginUser = "demo01",
-                       const std::map<std::string, std::string> &more = {}) const
+    std::string header(
+        const std::string &loginUser = "demo01", const std::map<std::string, std::string> &more = {}) const
     {
         Json::Value h(Json::objectValue);
         h["BZ"] = "0123456789abcdef0123456789abcdef";
@@ -64,8 +64,8 @@ public:
     // One call; header and document are plain texts, encrypted here (the document unless
     // encryptDocument is false).
     Reply call(Operation op, const std::string &jkid, const std::string &document,
-               const std::optional<std::string> &headerText, const std::string &xtlb = "04",
-               const std::optional<std::string> &serial = std::nullopt, bool encryptDocument = true) const
+        const std::optional<std::string> &headerText, const std::string &xtlb = "04",
+        const std::optional<std::string> &serial = std::nullopt, bool encryptDocument = true) const
     {
         AES aes(m_settings.cipherKey(), m_settings.cipherIv());
         std::string serialText = serial.value_or(m_settings.interfaceSerial());
@@ -77,9 +77,9 @@ public:
         if (recvTimeoutMicroseconds > 0)
             proxy.recv_timeout = -recvTimeoutMicroseconds;
         soap_set_mode(&proxy, SOAP_C_UTFSTRING);
-        soap_set_namespaces(&proxy, qvr_namespace_table(m_settings.serviceNamespace().c_str(),
-                                                        m_settings.toolingNamespace().c_str()));
-        SOAP_ENV__Header header{};
+        soap_set_namespaces(
+            &proxy, qvr_namespace_table(m_settings.serviceNamespace().c_str(), m_settings.toolingNamespace().c_str()));
+        SOAP_ENV__Header header {};
         header.ns1__header = headerB64.data();
         if (headerText)
             proxy.header = &header;
@@ -100,27 +100,26 @@ public:
         using WR = _ns1__WriteData_USCORERes;
         using WRR = _ns1__WriteData_USCOREResResponse;
         const char *result = nullptr;
-        switch (op)
-        {
+        switch (op) {
         case Operation::QueryDataRes:
-            result = invoke(QR{}, QRR{}, &QR::QueryDoc, &QRR::QueryData_ResResult,
-                            static_cast<int (P::*)(const char *, const char *, QR *, QRR *)>(&P::QueryData_USCORERes));
+            result = invoke(QR {}, QRR {}, &QR::QueryDoc, &QRR::QueryData_ResResult,
+                static_cast<int (P::*)(const char *, const char *, QR *, QRR *)>(&P::QueryData_USCORERes));
             break;
         case Operation::WriteDataRes:
-            result = invoke(WR{}, WRR{}, &WR::WriteDoc, &WRR::WriteData_ResResult,
-                            static_cast<int (P::*)(const char *, const char *, WR *, WRR *)>(&P::WriteData_USCORERes));
+            result = invoke(WR {}, WRR {}, &WR::WriteDoc, &WRR::WriteData_ResResult,
+                static_cast<int (P::*)(const char *, const char *, WR *, WRR *)>(&P::WriteData_USCORERes));
             break;
         case Operation::QueryData:
-            result = invoke(_ns1__QueryData{}, _ns1__QueryDataResponse{}, &_ns1__QueryData::QueryDoc,
-                            &_ns1__QueryDataResponse::QueryDataResult,
-                            static_cast<int (P::*)(const char *, const char *, _ns1__QueryData *,
-                                                   _ns1__QueryDataResponse *)>(&P::QueryData));
+            result = invoke(_ns1__QueryData {}, _ns1__QueryDataResponse {}, &_ns1__QueryData::QueryDoc,
+                &_ns1__QueryDataResponse::QueryDataResult,
+                static_cast<int (P::*)(const char *, const char *, _ns1__QueryData *, _ns1__QueryDataResponse *)>(
+                    &P::QueryData));
             break;
         case Operation::WriteData:
-            result = invoke(_ns1__WriteData{}, _ns1__WriteDataResponse{}, &_ns1__WriteData::WriteDoc,
-                            &_ns1__WriteDataResponse::WriteDataResult,
-                            static_cast<int (P::*)(const char *, const char *, _ns1__WriteData *,
-                                                   _ns1__WriteDataResponse *)>(&P::WriteData));
+            result = invoke(_ns1__WriteData {}, _ns1__WriteDataResponse {}, &_ns1__WriteData::WriteDoc,
+                &_ns1__WriteDataResponse::WriteDataResult,
+                static_cast<int (P::*)(const char *, const char *, _ns1__WriteData *, _ns1__WriteDataResponse *)>(
+                    &P::WriteData));
             break;
         }
         if (reply.status == SOAP_OK && result)
@@ -136,7 +135,8 @@ public:
         return call(op, jkid, document, header());
     }
 
-    // How long a call waits for the reply before it gives up and closes; 0 waits as gSOAP does.
+    // How long a call waits for more of the reply before it gives up and closes; 0 keeps the
+    // receive time-out of the settings.
     int recvTimeoutMicroseconds = 0;
 
 private:
@@ -225,20 +225,21 @@ TEST_F(FakeServiceTest, RefusesCallsThatFailTheChecks)
     };
     const Case cases[] = {
         {"system category", client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "05"),
-         "系统类别错误"},
-        {"serial number", client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "04", "WRONG000000000"),
-         "接口序列号错误"},
+            "系统类别错误"},
+        {"serial number",
+            client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "04", "WRONG000000000"),
+            "接口序列号错误"},
         {"no header", client->call(Operation::QueryDataRes, "RES_T030", doc, std::nullopt), "请求头无效"},
-        {"account password", client->call(Operation::QueryDataRes, "RES_T030", doc, client->header("demo01", {{"PassWord", "guess"}})),
-         "服务账号错误"},
+        {"account password",
+            client->call(Operation::QueryDataRes, "RES_T030", doc, client->header("demo01", {{"PassWord", "guess"}})),
+            "服务账号错误"},
         {"document not encrypted",
-         client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "04", std::nullopt, false),
-         "请求数据无效"},
+            client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "04", std::nullopt, false),
+            "请求数据无效"},
         {"unknown interface", client->call(Operation::QueryDataRes, "X999", doc), "未知接口"},
         {"wrong operation", client->call(Operation::WriteData, "RES_T030", doc), "接口调用方式错误"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(c.reply.status, SOAP_OK);
         EXPECT_EQ(codeOf(c.reply), "-1");
@@ -251,17 +252,24 @@ TEST_F(FakeServiceTest, EachFaultReachesTheClient)
 {
     const std::string doc = "{\"YHDH\":\"demo01\"}\n";
     const std::string ns = fake.settings().serviceNamespace();
-    const std::string defaultNamespaceReply =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-        "<s:Body><QueryData_ResResponse xmlns=\"" + ns + "\"><QueryData_ResResult>{\"Code\":\"7\"}"
-        "</QueryData_ResResult></QueryData_ResResponse></s:Body></s:Envelope>";
+    const std::string defaultNamespaceReply
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+          "<s:Body><QueryData_ResResponse xmlns=\""
+        + ns
+        + "\"><QueryData_ResResult>{\"Code\":\"7\"}"
+          "</QueryData_ResResult></QueryData_ResResponse></s:Body></s:Envelope>";
     struct Case
     {
         const char *name;
         Fault fault;
         bool callSucceeds;
         std::optional<std::string> result;
+        // How long the call waits for more of the reply (0: the settings' time-out).
+        int recvTimeoutMicroseconds = 0;
     };
+    const std::optional<std::string> usual = client->call(Operation::QueryDataRes, "RES_T030", doc).result;
+    ASSERT_TRUE(usual);
+    const std::string large = "{\"Code\":\"0\",\"Message\":\"" + std::string(100000 - 25, 'x') + "\"}";
     const Case cases[] = {
         {"HTTP 500", Fault::http500(), false, std::nullopt},
         {"SOAP fault", Fault::soapFault("服务维护中"), false, std::nullopt},
@@ -269,12 +277,19 @@ TEST_F(FakeServiceTest, EachFaultReachesTheClient)
         {"mustUnderstand header", Fault::mustUnderstandHeader(), false, std::nullopt},
         {"missing result", Fault::missingResult(), true, std::nullopt},
         {"raw body", Fault::rawBody(defaultNamespaceReply), true, std::string("{\"Code\":\"7\"}")},
+        // The client gives up after a while without a byte (and so ends the fault that holds it).
+        {"never answered", Fault::neverAnswer(), false, std::nullopt, 200000},
+        {"trickled: the usual answer, slowly", Fault::trickle(std::chrono::milliseconds(1)), true, usual},
+        {"oversize", Fault::oversize(large.size()), true, large},
+        {"truncated", Fault::truncated(), false, std::nullopt},
+        {"dropped during the reply", Fault::dropDuringReply(), false, std::nullopt},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         fake.service().injectFault("RES_T030", c.fault);
+        client->recvTimeoutMicroseconds = c.recvTimeoutMicroseconds;
         const Reply faulty = client->call(Operation::QueryDataRes, "RES_T030", doc);
+        client->recvTimeoutMicroseconds = 0;
         EXPECT_EQ(faulty.status == SOAP_OK, c.callSucceeds) << "status " << faulty.status;
         EXPECT_EQ(faulty.result, c.result);
         EXPECT_EQ(fake.service().calls().back().reply, std::string("fault:") + fake::faultName(c.fault.kind));
@@ -330,7 +345,8 @@ TEST_F(FakeServiceTest, VehicleBindingPersistsAcrossRunsOfTheService)
     EXPECT_EQ(codeOf(client->call(Operation::WriteDataRes, "RES_T031", bind)), "0");
     const Reply again = client->call(Operation::WriteDataRes, "RES_T031", bind);
     EXPECT_EQ(messageOf(again), "该机动车已绑定");
-    const std::string foreign = "{\"BZ\":\"\",\"HPHM\":\"A99999\",\"HPZL\":\"02\",\"YHDH\":\"demo01\",\"YHLX\":\"1\"}\n";
+    const std::string foreign
+        = "{\"BZ\":\"\",\"HPHM\":\"A99999\",\"HPZL\":\"02\",\"YHDH\":\"demo01\",\"YHLX\":\"1\"}\n";
     EXPECT_EQ(messageOf(client->call(Operation::WriteDataRes, "RES_T031", foreign)), "只能绑定本人的机动车");
 
     fake.service().stop();
@@ -355,8 +371,8 @@ TEST_F(FakeServiceTest, RegistrationNeedsTheSmsCodeIssuedForThatPhone)
 {
     const std::string phone = "13900000077";
     const std::map<std::string, std::string> registrationMembers = {{"Fzjg", "岵A"}, {"Gnid", "USER_REG"}};
-    const Reply sms = client->call(Operation::WriteData, "S001", "{\"SJHM\":\"" + phone + "\"}\n",
-                                   client->header("IIS", registrationMembers));
+    const Reply sms = client->call(
+        Operation::WriteData, "S001", "{\"SJHM\":\"" + phone + "\"}\n", client->header("IIS", registrationMembers));
     ASSERT_EQ(codeOf(sms), "0");
     const std::string code = fake.service().lastSmsCode(phone);
     ASSERT_EQ(code.size(), 6u);
@@ -365,10 +381,13 @@ TEST_F(FakeServiceTest, RegistrationNeedsTheSmsCodeIssuedForThatPhone)
         auto members = registrationMembers;
         members["Sjhm"] = phone;
         members["VerificationCode"] = typedCode;
-        const std::string doc = "{\"DZYX\":\"new@example.com\",\"FZJG\":\"岵A\",\"LXZSXXDZ\":\"澜阳市东城区示例巷10号\","
-                                "\"LXZSXZQH\":\"990103\",\"MM\":\"secret7\",\"SFZMHM\":\"990103199202021238\","
-                                "\"SFZMMC\":\"1\",\"SJHM\":\"" + phone + "\",\"XM\":\"王小明\",\"YHDH\":\"newuser\","
-                                "\"YHLX\":\"1\",\"ZT\":\"1\"}\n";
+        const std::string doc
+            = "{\"DZYX\":\"new@example.com\",\"FZJG\":\"岵A\",\"LXZSXXDZ\":\"澜阳市东城区示例巷10号\","
+              "\"LXZSXZQH\":\"990103\",\"MM\":\"secret7\",\"SFZMHM\":\"990103199202021238\","
+              "\"SFZMMC\":\"1\",\"SJHM\":\""
+            + phone
+            + "\",\"XM\":\"王小明\",\"YHDH\":\"newuser\","
+              "\"YHLX\":\"1\",\"ZT\":\"1\"}\n";
         return client->call(Operation::WriteDataRes, "RES_T011", doc, client->header("IIS", members));
     };
     const std::string wrong = code == "000000" ? "111111" : "000000";
@@ -376,7 +395,8 @@ TEST_F(FakeServiceTest, RegistrationNeedsTheSmsCodeIssuedForThatPhone)
     EXPECT_EQ(codeOf(registration(code)), "0");
     EXPECT_EQ(fake.service().lastSmsCode(phone), "") << "the code is used up";
 
-    const Reply login = client->call(Operation::QueryDataRes, "RES_L000", "{\"MM\":\"secret7\",\"YHDH\":\"newuser\"}\n");
+    const Reply login
+        = client->call(Operation::QueryDataRes, "RES_L000", "{\"MM\":\"secret7\",\"YHDH\":\"newuser\"}\n");
     const Json::Value rows = rowsOf(login);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["XM"].asString(), "王小明");
@@ -389,7 +409,8 @@ TEST_F(FakeServiceTest, RealNameSubmissionTakesLargePhotosAndKeepsSecretsOutOfTh
     fake.service().setLogSink([&](fake::FakeService::LogKind, const std::string &line) { lines.push_back(line); });
     const std::string photo(400 * 1024, 'Q');
     const std::string doc = "{\"FZJG\":\"岵B\",\"SFZMHM\":\"990202198505051236\",\"XM\":\"李四\",\"YHDH\":\"demo02\","
-                            "\"ZP1BASE64\":\"" + photo + "\",\"ZP2BASE64\":\"" + photo + "\"}\n";
+                            "\"ZP1BASE64\":\""
+        + photo + "\",\"ZP2BASE64\":\"" + photo + "\"}\n";
     const Reply reply = client->call(Operation::WriteDataRes, "RES_T041", doc, client->header("demo02"));
     ASSERT_EQ(reply.status, SOAP_OK);
     EXPECT_EQ(codeOf(reply), "0") << messageOf(reply);
