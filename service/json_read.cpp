@@ -28,7 +28,7 @@ std::unique_ptr<Json::CharReader> newReader(bool failIfExtra)
 
 // Building a reader costs more than parsing a short reply, so each thread keeps its readers.
 // The strict one reads every text; the lenient one only tells, for a text the strict one refused,
-// whether it begins with a JSON value.
+// whether it begins with a JSON document.
 Json::CharReader &strictReader()
 {
     thread_local std::unique_ptr<Json::CharReader> r = newReader(true);
@@ -129,7 +129,7 @@ bool parseJson(const std::string &text, Json::Value &out, bool *trailing)
         return true;
     if (trailing) {
         Json::Value first;
-        *trailing = parseWith(lenientReader(), text, first);
+        *trailing = parseWith(lenientReader(), text, first) && (first.isObject() || first.isArray());
     }
     out = Json::Value();
     return false;

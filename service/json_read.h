@@ -36,8 +36,9 @@ constexpr int kMaxDepth = 64;
 
 // Parses text as JSON with jsoncpp (comments allowed, nesting limited). Returns false, with out
 // null, when the text is not JSON or nests too deeply. A JSON value followed by anything but
-// blanks and comments (a second document, an HTML tail, a zero byte) is not JSON either; then
-// *trailing, when given, is set to true (else false). Never throws.
+// blanks and comments (a second document, an HTML tail, a zero byte) is not JSON either; when
+// that value is an object or an array, *trailing (when given) is set to true, else to false, so
+// a plain text such as "0 rows" stays a text that is not JSON. Never throws.
 bool parseJson(const std::string &text, Json::Value &out, bool *trailing = nullptr);
 
 // Keeps root, the parse of an accepted reply text, for the next readReply of this thread: when

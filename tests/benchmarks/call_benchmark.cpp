@@ -53,12 +53,19 @@ Stage &stage()
     return *s;
 }
 
+// True when the fake service runs; otherwise the benchmark is skipped with the reason.
+bool staged(benchmark::State &state)
+{
+    if (stage().fake.ok())
+        return true;
+    state.SkipWithError(stage().fake.error().c_str());
+    return false;
+}
+
 void BM_FullSendCheckParse(benchmark::State &state)
 {
-    if (!stage().fake.ok()) {
-        state.SkipWithError(stage().fake.error().c_str());
+    if (!staged(state))
         return;
-    }
     for (auto _ : state) {
         NetDataRecv api;
         const std::string reply = api.send(1, "RES_T020", kDocument, "岵A");
@@ -73,10 +80,8 @@ BENCHMARK(BM_FullSendCheckParse)->Unit(benchmark::kMicrosecond);
 
 void BM_BareProxyCall(benchmark::State &state)
 {
-    if (!stage().fake.ok()) {
-        state.SkipWithError(stage().fake.error().c_str());
+    if (!staged(state))
         return;
-    }
     const Settings &settings = Settings::current();
     // The same bytes as the full call, prepared once.
     std::string headerText;
@@ -123,10 +128,8 @@ const std::string &listReply()
 
 void BM_CheckThenParse(benchmark::State &state)
 {
-    if (!stage().fake.ok()) {
-        state.SkipWithError(stage().fake.error().c_str());
+    if (!staged(state))
         return;
-    }
     const std::string &reply = listReply();
     NetDataRecv api;
     for (auto _ : state) {
@@ -140,10 +143,8 @@ BENCHMARK(BM_CheckThenParse)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckThenParseReadingTwice(benchmark::State &state)
 {
-    if (!stage().fake.ok()) {
-        state.SkipWithError(stage().fake.error().c_str());
+    if (!staged(state))
         return;
-    }
     const std::string &reply = listReply();
     for (auto _ : state) {
         // The check's own reading of the envelope, then the parser's.
