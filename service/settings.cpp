@@ -393,6 +393,13 @@ Settings Settings::withEndpoint(const std::string &endpoint) const
     return s;
 }
 
+Settings Settings::withCallTimeout(int seconds) const
+{
+    Settings s(*this);
+    s.m_serviceCallTimeout = seconds;
+    return s;
+}
+
 std::vector<std::string> Settings::versionAuthorityCodes() const
 {
     std::vector<std::string> codes;

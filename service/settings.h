@@ -49,6 +49,8 @@ public:
     Settings withLoopbackPort(int port) const;
     // A copy with the whole endpoint replaced.
     Settings withEndpoint(const std::string &endpoint) const;
+    // A copy whose calls each end after seconds at the latest.
+    Settings withCallTimeout(int seconds) const;
 
     // ---- service wire -------------------------------------------------------------------------
     const std::string &serviceHost() const { return m_serviceHost; }

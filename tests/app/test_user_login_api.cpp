@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <set>
 #include <string>
 
@@ -196,6 +197,20 @@ TEST_F(UserLoginAPITest, NetworkFailureGivesTheNetworkText)
         EXPECT_EQ(api.error, "网络错误") << fake::faultName(fault.kind);
         EXPECT_EQ(api.m_userInfo.YHDH, "");
     }
+}
+
+TEST_F(UserLoginAPITest, TheDeadlineOfEveryCallBoundsTheLoginToo)
+{
+    // The login keeps its own long connect time-out; a service that never answers still ends the
+    // call at the deadline every call has.
+    Settings::install(fake.settings().withCallTimeout(1));
+    UserLoginAPI api(fake.settings().serviceEndpoint());
+    EXPECT_EQ(api.m_soapProxy.connect_timeout, 60000);
+    fake.service().injectFault("RES_L000", fake::Fault::neverAnswer());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(api.loginByName("demo01", "demo123"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(api.error, "网络错误");
 }
 
 TEST_F(UserLoginAPITest, ScreensCopyCarriesEveryFieldAsText)

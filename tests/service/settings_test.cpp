@@ -82,6 +82,7 @@ TEST(SettingsTest, EndpointOverrides)
     const Settings s = demoSettings();
     EXPECT_EQ(s.withLoopbackPort(4711).serviceEndpoint(), "http://127.0.0.1:4711/qvrOutService/qvrOutService.svc?wsdl");
     EXPECT_EQ(s.withEndpoint("http://h/x").serviceEndpoint(), "http://h/x");
+    EXPECT_EQ(s.withCallTimeout(1).serviceCallTimeout(), 1);
     EXPECT_EQ(s.serviceEndpoint(), "http://127.0.0.1:8084/qvrOutService/qvrOutService.svc?wsdl");
 
     Json::Value root = demoSettingsJson();
