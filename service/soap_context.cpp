@@ -51,6 +51,10 @@ void prepareSoapContext(struct soap &ctx, const Settings &settings)
                                                   settings.toolingNamespace().c_str()));
     soap_set_imode(&ctx, SOAP_C_UTFSTRING);
     soap_set_omode(&ctx, SOAP_C_UTFSTRING);
+    // Messages are document/literal: read them as a plain tree. With SOAP-encoding id and href
+    // attributes honoured, a reply naming one id twice makes the runtime copy its id buffer onto
+    // itself while it reports the duplicate.
+    soap_set_imode(&ctx, SOAP_XML_TREE);
     soap_clr_imode(&ctx, SOAP_IO_KEEPALIVE);
     soap_clr_omode(&ctx, SOAP_IO_KEEPALIVE);
     ctx.socket_flags = MSG_NOSIGNAL;
