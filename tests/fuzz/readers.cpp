@@ -74,44 +74,44 @@ template <class Record> void checkBoundList(const char *reader, const std::strin
     checkAppended(reader, read, model.records(Rule::List, Record::fields(), expected), list, expected);
 }
 
-// The login answer fills the user record itself: 24 fields from row 0, two kept as they were.
+// A record that reads its own reply by the single-record rule: it stores the reply's code in its
+// code member, then the fields of readFields from row 0; its other fields keep their values, and
+// a refused reply changes no field at all.
+template <class Record>
+void checkOwnRecord(const char *reader, const std::string &reply, const ReplyModel &model,
+    bool (*parse)(Record &, const std::string &), std::string Record::*code,
+    const service::jsonread::FieldTable<Record> &readFields)
+{
+    Record record = markedRecord<Record>(Record::fields(), kKept);
+    record.*code = kKept;
+    const bool read = parse(record, reply);
+    std::vector<Record> expected;
+    if (read != model.records(Rule::Single, readFields, expected))
+        fail(reader, read ? "read a reply the rules refuse" : "refused a reply the rules read");
+    if (model.code() ? record.*code != *model.code() : record.*code != kKept)
+        fail(reader, "code \"" + record.*code + "\" does not follow the reply's \"Code\"");
+    Record want = markedRecord<Record>(Record::fields(), kKept);
+    for (const auto &field : readFields)
+        if (read)
+            want.*(field.member) = expected.front().*(field.member);
+    std::string detail;
+    if (!sameFields(record, want, Record::fields(), detail))
+        fail(reader, detail);
+}
+
+// The login answer fills the user record itself: 24 fields from row 0, DWDD and GXSJDRV kept.
 void checkUserRecord(const char *reader, const std::string &reply, const ReplyModel &model)
 {
     using UserInfo = NetSysUserVeh::UserInfo;
-    UserInfo user = markedRecord<UserInfo>(UserInfo::fields(), kKept);
-    user.code = kKept;
-    const bool read = user.parse(reply);
-    std::vector<UserInfo> expected;
-    const bool mustRead = model.records(Rule::Single, UserInfo::exchangedFields(), expected);
-    std::string detail;
-    if (read != mustRead)
-        fail(reader, read ? "read a reply the rules refuse" : "refused a reply the rules read");
-    if (model.code() ? user.code != *model.code() : user.code != kKept)
-        fail(reader, "code \"" + user.code + "\" does not follow the reply's \"Code\"");
-    if (read && !sameFields(user, expected.front(), UserInfo::exchangedFields(), detail))
-        fail(reader, detail);
-    if (user.DWDD != kKept || user.GXSJDRV != kKept)
-        fail(reader, "DWDD or GXSJDRV was read from the reply");
-    if (!read && !sameFields(user, markedRecord<UserInfo>(UserInfo::fields(), kKept), UserInfo::fields(), detail))
-        fail(reader, "a refused reply changed the record: " + detail);
+    checkOwnRecord<UserInfo>(
+        reader, reply, model, [](UserInfo &user, const std::string &text) { return user.parse(text); }, &UserInfo::code,
+        UserInfo::exchangedFields());
 }
 
 // The full licence record stores the reply's "Code" first, then its 59 fields from row 0.
 void checkLicenceRecord(const char *reader, const std::string &reply, const ReplyModel &model)
 {
-    JZXX_Info record = markedRecord<JZXX_Info>(JZXX_Info::fields(), kKept);
-    record.Code = kKept;
-    const bool read = parseJZXXInfo(record, reply);
-    std::vector<JZXX_Info> expected;
-    const bool mustRead = model.records(Rule::Single, JZXX_Info::fields(), expected);
-    std::string detail;
-    if (read != mustRead)
-        fail(reader, read ? "read a reply the rules refuse" : "refused a reply the rules read");
-    if (model.code() ? record.Code != *model.code() : record.Code != kKept)
-        fail(reader, "Code \"" + record.Code + "\" does not follow the reply's \"Code\"");
-    const JZXX_Info want = read ? expected.front() : markedRecord<JZXX_Info>(JZXX_Info::fields(), kKept);
-    if (!sameFields(record, want, JZXX_Info::fields(), detail))
-        fail(reader, detail);
+    checkOwnRecord<JZXX_Info>(reader, reply, model, parseJZXXInfo, &JZXX_Info::Code, JZXX_Info::fields());
 }
 
 // The payment order's answer names the bank page: by method 1 the message itself with "%" as
