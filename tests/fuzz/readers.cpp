@@ -2,6 +2,9 @@
 
 #include "fuzz_support.h"
 
+#include "licence/api/biz_appoint_info_parser.h"
+#include "licence/api/drv_lic_bldd_parser.h"
+#include "licence/api/drv_lic_yycc_parser.h"
 #include "platform/web_address.h"
 #include "service/base_soap_action_api.h"
 #include "service/drv_flow_info_parser.h"
@@ -9,6 +12,7 @@
 #include "service/user_info.h"
 #include "service/veh_flow_info_parser.h"
 #include "service/vehicle_info_parser.h"
+#include "vehicle/api/veh_ywyy_info_parser.h"
 #include "violation/illegal_info_parser.h"
 #include "violation/pay_api.h"
 #include "violation/traffic_info_parser.h"
@@ -190,8 +194,10 @@ struct Reader
 
 // One line per reader of a result document; a new one goes at the end.
 const Reader kReaders[] = {
-    {"result check", checkResultCheck}, {"user record (RES_L000, RES_L001)", checkUserRecord},
-    {"bound licences (RES_T020)", checkBoundList<JZ_Info>}, {"bound vehicles (RES_T030)", checkBoundList<CL_Info>},
+    {"result check", checkResultCheck},
+    {"user record (RES_L000, RES_L001)", checkUserRecord},
+    {"bound licences (RES_T020)", checkBoundList<JZ_Info>},
+    {"bound vehicles (RES_T030)", checkBoundList<CL_Info>},
     {"licence progress (D020)", checkParser<DrvFlowInfoParser, &DrvFlowInfoParser::vc_info, Rule::List>},
     {"vehicle progress (V020)", checkParser<VehFlowInfoParser, &VehFlowInfoParser::vc_info, Rule::List>},
     {"full licence record (D010)", checkLicenceRecord},
@@ -199,8 +205,10 @@ const Reader kReaders[] = {
     {"violations (X011, X020)", checkParser<IllegalInfoParser, &IllegalInfoParser::vc_info, Rule::Page>},
     {"traffic news (T084)", checkParser<TrafficInfoParser, &TrafficInfoParser::vc_info, Rule::List>},
     {"payment address (U002, U003)", checkPaymentAddress},
-    // The appointment records join here as they are built, one line each, for example:
-    // {"licence appointment places (T070)", checkParser<DrvLic_BLDDParser, &DrvLic_BLDDParser::vc_info, Rule::List>},
+    {"appointment places (T070)", checkParser<DrvLic_BLDDParser, &DrvLic_BLDDParser::vc_info, Rule::List>},
+    {"appointment slots (T065)", checkParser<DrvLic_YYCCParser, &DrvLic_YYCCParser::vc_info, Rule::List>},
+    {"licence appointments (T066)", checkParser<BizAppointInfoParser, &BizAppointInfoParser::vc_info, Rule::List>},
+    {"vehicle appointments (T067)", checkParser<Veh_YWYY_InfoParser, &Veh_YWYY_InfoParser::vc_info, Rule::List>},
 };
 
 } // namespace
