@@ -8,9 +8,11 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace service {
@@ -205,6 +207,33 @@ void prepareProxyWithCurrentSettings(struct soap *soap)
     prepareClientContext(*soap, Settings::current());
 }
 
+// The runtime's own reader of HTTP header lines (the same function in every context).
+std::atomic<int (*)(struct soap *, const char *, const char *)> g_runtimeHeaderReader {nullptr};
+
+// Reads one HTTP header line with the runtime's reader, once the line is known to be safe: for
+// an HTTP error status the runtime allocates the announced Content-Length for the body before
+// reading it, so a negative or enormous one would ask for most of the address space. Only a
+// decimal number up to the longest message the context receives passes.
+int readHeaderLine(struct soap *ctx, const char *key, const char *value)
+{
+    if (key && value && !soap_tag_cmp(key, "Content-Length")) {
+        const unsigned long long longest
+            = ctx->recv_maxlength > 0 ? ctx->recv_maxlength : std::numeric_limits<unsigned long long>::max();
+        const char *p = value;
+        while (*p == ' ' || *p == '\t')
+            ++p;
+        bool number = *p != '\0';
+        for (unsigned long long length = 0; *p && number; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - '0';
+            number = digit <= 9 && length <= (longest - digit) / 10;
+            length = length * 10 + digit;
+        }
+        if (!number)
+            return ctx->error = SOAP_LENGTH;
+    }
+    return g_runtimeHeaderReader.load()(ctx, key, value);
+}
+
 } // namespace
 
 void prepareSoapContext(struct soap &ctx, const Settings &settings)
@@ -213,9 +242,17 @@ void prepareSoapContext(struct soap &ctx, const Settings &settings)
         &ctx, qvr_namespace_table(settings.serviceNamespace().c_str(), settings.toolingNamespace().c_str()));
     soap_set_imode(&ctx, SOAP_C_UTFSTRING);
     soap_set_omode(&ctx, SOAP_C_UTFSTRING);
+    // Messages are document/literal: read them as a plain tree. With SOAP-encoding id and href
+    // attributes honoured, a reply naming one id twice makes the runtime copy its id buffer onto
+    // itself while it reports the duplicate.
+    soap_set_imode(&ctx, SOAP_XML_TREE);
     soap_clr_imode(&ctx, SOAP_IO_KEEPALIVE);
     soap_clr_omode(&ctx, SOAP_IO_KEEPALIVE);
     ctx.socket_flags = MSG_NOSIGNAL;
+    if (ctx.fparsehdr != readHeaderLine) {
+        g_runtimeHeaderReader.store(ctx.fparsehdr);
+        ctx.fparsehdr = readHeaderLine;
+    }
 }
 
 void prepareClientContext(struct soap &ctx, const Settings &settings)

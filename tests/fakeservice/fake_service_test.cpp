@@ -1,6 +1,7 @@
 // The fake service against calls of the generated client proxy: what it logs, how it checks and
 // refuses, each injected fault as a client sees it, and handlers that change the world.
 
+#include "fake_fixture.h"
 #include "fakeservice/fake_service.h"
 #include "fakeservice/reply.h"
 #include "fakeservice/request.h"
@@ -8,10 +9,8 @@
 #include "fakeservice/testing/running_fake.h"
 #include "fakeservice/world.h"
 
-#include "service/aes.h"
 #include "service/settings.h"
 
-#include "qvr_runtime.h"
 #include "soapBasicHttpBinding_USCOREIqvrOutServiceProxy.h"
 
 #include <gtest/gtest.h>
@@ -24,165 +23,12 @@
 
 using fake::Fault;
 using fake::Operation;
-using fake::testing::RunningFake;
 
 namespace {
 
-struct Reply
-{
-    int status = -1;
-    std::optional<std::string> result;
-};
+using namespace fakeservice_test;
 
-// Makes calls the way the client's call layer does, with every part open to change.
-class Client
-{
-public:
-    explicit Client(const Settings &settings) : m_settings(settings)
-    {
-        AES aes(settings.cipherKey(), settings.cipherIv());
-        m_accountName = aes.decrypt(settings.accountNameEnc());
-        m_accountPassword = aes.decrypt(settings.accountPasswordEnc());
-    }
-
-    // A header document like the client's: the service account, the given user and more members
-    // (which may replace the usual ones).
-    std::string header(
-        const std::string &loginUser = "demo01", const std::map<std::string, std::string> &more = {}) const
-    {
-        Json::Value h(Json::objectValue);
-        h["BZ"] = "0123456789abcdef0123456789abcdef";
-        h["LoginUser"] = loginUser;
-        h["Name"] = m_accountName;
-        h["PassWord"] = m_accountPassword;
-        h["RequestIP"] = "";
-        for (const auto &[key, value] : more)
-            h[key] = value;
-        return fake::compactJson(h) + "\n";
-    }
-
-    // One call; header and document are plain texts, encrypted here (the document unless
-    // encryptDocument is false).
-    Reply call(Operation op, const std::string &jkid, const std::string &document,
-        const std::optional<std::string> &headerText, const std::string &xtlb = "04",
-        const std::optional<std::string> &serial = std::nullopt, bool encryptDocument = true) const
-    {
-        AES aes(m_settings.cipherKey(), m_settings.cipherIv());
-        std::string serialText = serial.value_or(m_settings.interfaceSerial());
-        std::string category = xtlb, id = jkid;
-        std::string doc = encryptDocument ? aes.encrypt(document) : document;
-        std::string headerB64 = headerText ? aes.encrypt(*headerText) : "";
-
-        BasicHttpBinding_USCOREIqvrOutServiceProxy proxy(m_settings.serviceEndpoint().c_str());
-        if (recvTimeoutMicroseconds > 0)
-            proxy.recv_timeout = -recvTimeoutMicroseconds;
-        soap_set_mode(&proxy, SOAP_C_UTFSTRING);
-        soap_set_namespaces(
-            &proxy, qvr_namespace_table(m_settings.serviceNamespace().c_str(), m_settings.toolingNamespace().c_str()));
-        SOAP_ENV__Header header {};
-        header.ns1__header = headerB64.data();
-        if (headerText)
-            proxy.header = &header;
-        Reply reply;
-        // Fills the request, runs the operation and returns the response's result member.
-        auto invoke = [&](auto request, auto response, char *decltype(request)::*documentMember,
-                          char *decltype(response)::*resultMember, auto operation) -> const char * {
-            request.xtlb = category.data();
-            request.jkxlh = serialText.data();
-            request.jkid = id.data();
-            request.*documentMember = doc.data();
-            reply.status = (proxy.*operation)(nullptr, nullptr, &request, &response);
-            return response.*resultMember;
-        };
-        using P = BasicHttpBinding_USCOREIqvrOutServiceProxy;
-        using QR = _ns1__QueryData_USCORERes;
-        using QRR = _ns1__QueryData_USCOREResResponse;
-        using WR = _ns1__WriteData_USCORERes;
-        using WRR = _ns1__WriteData_USCOREResResponse;
-        const char *result = nullptr;
-        switch (op) {
-        case Operation::QueryDataRes:
-            result = invoke(QR {}, QRR {}, &QR::QueryDoc, &QRR::QueryData_ResResult,
-                static_cast<int (P::*)(const char *, const char *, QR *, QRR *)>(&P::QueryData_USCORERes));
-            break;
-        case Operation::WriteDataRes:
-            result = invoke(WR {}, WRR {}, &WR::WriteDoc, &WRR::WriteData_ResResult,
-                static_cast<int (P::*)(const char *, const char *, WR *, WRR *)>(&P::WriteData_USCORERes));
-            break;
-        case Operation::QueryData:
-            result = invoke(_ns1__QueryData {}, _ns1__QueryDataResponse {}, &_ns1__QueryData::QueryDoc,
-                &_ns1__QueryDataResponse::QueryDataResult,
-                static_cast<int (P::*)(const char *, const char *, _ns1__QueryData *, _ns1__QueryDataResponse *)>(
-                    &P::QueryData));
-            break;
-        case Operation::WriteData:
-            result = invoke(_ns1__WriteData {}, _ns1__WriteDataResponse {}, &_ns1__WriteData::WriteDoc,
-                &_ns1__WriteDataResponse::WriteDataResult,
-                static_cast<int (P::*)(const char *, const char *, _ns1__WriteData *, _ns1__WriteDataResponse *)>(
-                    &P::WriteData));
-            break;
-        }
-        if (reply.status == SOAP_OK && result)
-            reply.result = result;
-        proxy.header = nullptr;
-        proxy.destroy();
-        return reply;
-    }
-
-    // A call with the usual header of user demo01 and the right category and serial.
-    Reply call(Operation op, const std::string &jkid, const std::string &document) const
-    {
-        return call(op, jkid, document, header());
-    }
-
-    // How long a call waits for more of the reply before it gives up and closes; 0 keeps the
-    // receive time-out of the settings.
-    int recvTimeoutMicroseconds = 0;
-
-private:
-    const Settings &m_settings;
-    std::string m_accountName;
-    std::string m_accountPassword;
-};
-
-Json::Value parsed(const std::optional<std::string> &text)
-{
-    Json::Value value;
-    if (text)
-        fake::parseJsonObject(*text, value);
-    return value;
-}
-
-std::string codeOf(const Reply &reply)
-{
-    return parsed(reply.result)["Code"].asString();
-}
-
-std::string messageOf(const Reply &reply)
-{
-    return parsed(reply.result)["Message"].asString();
-}
-
-// The rows of an accepted query answer.
-Json::Value rowsOf(const Reply &reply)
-{
-    Json::Value inner;
-    fake::parseJsonObject(messageOf(reply), inner);
-    return inner["rows"];
-}
-
-class FakeServiceTest : public ::testing::Test
-{
-protected:
-    RunningFake fake;
-    std::optional<Client> client;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(fake.ok()) << fake.error();
-        client.emplace(fake.settings());
-    }
-};
+using FakeServiceTest = FakeServiceFixture;
 
 TEST_F(FakeServiceTest, AnswersAProxyCallFromTheWorldAndLogsItsDecryptedTexts)
 {
