@@ -23,14 +23,11 @@ namespace fake {
 
 namespace {
 
-template <class T>
-std::optional<T> takeFirst(std::map<std::string, std::deque<T>> &queues, const std::string &jkid)
+template <class T> std::optional<T> takeFirst(std::map<std::string, std::deque<T>> &queues, const std::string &jkid)
 {
-    for (const std::string &key : {jkid, std::string("*")})
-    {
+    for (const std::string &key : {jkid, std::string("*")}) {
         auto it = queues.find(key);
-        if (it != queues.end() && !it->second.empty())
-        {
+        if (it != queues.end() && !it->second.empty()) {
             T value = std::move(it->second.front());
             it->second.pop_front();
             return value;
@@ -39,17 +36,47 @@ std::optional<T> takeFirst(std::map<std::string, std::deque<T>> &queues, const s
     return std::nullopt;
 }
 
-Outcome outcomeOf(const Fault &fault)
+// An accepted reply of exactly size bytes (or the shortest one), its message all "x".
+std::string acceptedOfSize(std::size_t size)
 {
-    switch (fault.kind)
-    {
-    case Fault::Kind::Http500: return {Outcome::Kind::Http500, fault.text};
-    case Fault::Kind::SoapFault: return {Outcome::Kind::SoapFault, fault.text};
-    case Fault::Kind::DropConnection: return {Outcome::Kind::DropConnection, {}};
-    case Fault::Kind::MissingResult: return {Outcome::Kind::MissingResult, {}};
-    case Fault::Kind::MustUnderstandHeader: return {Outcome::Kind::MustUnderstandHeader, accepted("")};
-    case Fault::Kind::RawBody: return {Outcome::Kind::RawBody, fault.text};
-    case Fault::Kind::Delay: break;
+    const std::string shortest = accepted("");
+    return accepted(std::string(size > shortest.size() ? size - shortest.size() : 0, 'x'));
+}
+
+// True for the faults that send the usual answer in a broken way.
+bool breaksTheUsualAnswer(Fault::Kind kind)
+{
+    return kind == Fault::Kind::Trickle || kind == Fault::Kind::Truncated || kind == Fault::Kind::DropDuringReply;
+}
+
+// What the server sends for fault; usual is the answer the call would have had.
+Outcome outcomeOf(const Fault &fault, const std::string &usual)
+{
+    switch (fault.kind) {
+    case Fault::Kind::Http500:
+        return {Outcome::Kind::Http500, fault.text};
+    case Fault::Kind::SoapFault:
+        return {Outcome::Kind::SoapFault, fault.text};
+    case Fault::Kind::DropConnection:
+        return {Outcome::Kind::DropConnection, {}};
+    case Fault::Kind::MissingResult:
+        return {Outcome::Kind::MissingResult, {}};
+    case Fault::Kind::MustUnderstandHeader:
+        return {Outcome::Kind::MustUnderstandHeader, accepted("")};
+    case Fault::Kind::RawBody:
+        return {Outcome::Kind::RawBody, fault.text};
+    case Fault::Kind::NeverAnswer:
+        return {Outcome::Kind::NeverAnswer, {}};
+    case Fault::Kind::Trickle:
+        return {Outcome::Kind::Trickle, usual, fault.delay};
+    case Fault::Kind::Oversize:
+        return {Outcome::Kind::Result, acceptedOfSize(fault.size)};
+    case Fault::Kind::Truncated:
+        return {Outcome::Kind::Truncated, usual};
+    case Fault::Kind::DropDuringReply:
+        return {Outcome::Kind::DropDuringReply, usual};
+    case Fault::Kind::Delay:
+        break;
     }
     return {Outcome::Kind::Result, {}};
 }
@@ -63,15 +90,31 @@ std::string orEmpty(const char *text)
 
 const char *faultName(Fault::Kind kind)
 {
-    switch (kind)
-    {
-    case Fault::Kind::Http500: return "http500";
-    case Fault::Kind::SoapFault: return "soapFault";
-    case Fault::Kind::DropConnection: return "dropConnection";
-    case Fault::Kind::Delay: return "delay";
-    case Fault::Kind::MissingResult: return "missingResult";
-    case Fault::Kind::MustUnderstandHeader: return "mustUnderstandHeader";
-    case Fault::Kind::RawBody: return "rawBody";
+    switch (kind) {
+    case Fault::Kind::Http500:
+        return "http500";
+    case Fault::Kind::SoapFault:
+        return "soapFault";
+    case Fault::Kind::DropConnection:
+        return "dropConnection";
+    case Fault::Kind::Delay:
+        return "delay";
+    case Fault::Kind::MissingResult:
+        return "missingResult";
+    case Fault::Kind::MustUnderstandHeader:
+        return "mustUnderstandHeader";
+    case Fault::Kind::RawBody:
+        return "rawBody";
+    case Fault::Kind::NeverAnswer:
+        return "neverAnswer";
+    case Fault::Kind::Trickle:
+        return "trickle";
+    case Fault::Kind::Oversize:
+        return "oversize";
+    case Fault::Kind::Truncated:
+        return "truncated";
+    case Fault::Kind::DropDuringReply:
+        return "dropDuringReply";
     }
     return "";
 }
@@ -91,7 +134,7 @@ struct FakeService::Impl
     std::shared_ptr<World> world;
     std::unique_ptr<SoapServer> server;
     std::thread thread;
-    std::atomic<bool> stopping{false};
+    std::atomic<bool> stopping {false};
     bool running = false;
     std::string lastError;
     std::mutex sinkMutex;
@@ -169,14 +212,11 @@ struct FakeService::Impl
             std::lock_guard<std::mutex> lock(mutex);
             now = clock;
         }
-        HandlerContext context{request, *world, [this](const std::string &text) { note(text); },
-                               now ? now() : std::time(nullptr)};
-        try
-        {
+        HandlerContext context {
+            request, *world, [this](const std::string &text) { note(text); }, now ? now() : std::time(nullptr)};
+        try {
             return entry->handler(context);
-        }
-        catch (const std::exception &e)
-        {
+        } catch (const std::exception &e) {
             note("handler of " + request.jkid + " failed: " + e.what());
             return refused("服务内部错误", "-1");
         }
@@ -201,10 +241,10 @@ struct FakeService::Impl
         request.xtlb = call.xtlb;
         request.jkxlh = call.jkxlh;
         request.jkid = call.jkid;
-        const bool headerRead = decrypt(in.header, request.headerText) &&
-                                parseJsonObject(request.headerText, request.header);
-        const bool documentRead = decrypt(in.document, request.documentText) &&
-                                  parseJsonObject(request.documentText, request.document);
+        const bool headerRead
+            = decrypt(in.header, request.headerText) && parseJsonObject(request.headerText, request.header);
+        const bool documentRead
+            = decrypt(in.document, request.documentText) && parseJsonObject(request.documentText, request.document);
         call.header = request.headerText;
         call.document = request.documentText;
 
@@ -214,10 +254,9 @@ struct FakeService::Impl
         {
             std::unique_lock<std::mutex> lock(mutex);
             fault = takeFirst(faults, call.jkid);
-            if (!fault || fault->kind == Fault::Kind::Delay)
+            if (!fault || fault->kind == Fault::Kind::Delay || breaksTheUsualAnswer(fault->kind))
                 script = takeFirst(scripts, call.jkid);
-            if (fault && fault->kind == Fault::Kind::Delay)
-            {
+            if (fault && fault->kind == Fault::Kind::Delay) {
                 // A delayed call is in the log while it waits; its reply is filled in afterwards.
                 delayedIndex = calls.size();
                 calls.push_back(call);
@@ -227,13 +266,13 @@ struct FakeService::Impl
         }
 
         Outcome outcome;
-        if (fault)
-        {
-            outcome = outcomeOf(*fault);
+        if (fault) {
+            std::string usual;
+            if (breaksTheUsualAnswer(fault->kind))
+                usual = script ? *script : dispatch(call, request, headerRead, documentRead);
+            outcome = outcomeOf(*fault, usual);
             call.reply = std::string("fault:") + faultName(fault->kind);
-        }
-        else
-        {
+        } else {
             outcome.text = script ? *script : dispatch(call, request, headerRead, documentRead);
             call.reply = outcome.text;
         }
@@ -253,7 +292,7 @@ struct FakeService::Impl
     }
 };
 
-FakeService::FakeService() : m_impl(std::make_unique<Impl>()) {}
+FakeService::FakeService() : m_impl(std::make_unique<Impl>()) { }
 
 FakeService::~FakeService()
 {
@@ -268,8 +307,7 @@ bool FakeService::start(const Settings &settings, const std::string &worldDbPath
 bool FakeService::startOn(const Settings &settings, const std::string &worldDbPath, const std::string &host, int port)
 {
     Impl &d = *m_impl;
-    if (d.running)
-    {
+    if (d.running) {
         d.lastError = "the fake service already runs";
         return false;
     }
@@ -296,8 +334,7 @@ bool FakeService::startOn(const Settings &settings, const std::string &worldDbPa
     if (!d.world)
         return d.fail(error);
     d.server = std::make_unique<SoapServer>(
-        settings,
-        [&d](const IncomingCall &call) { return d.answer(call); },
+        settings, [&d](const IncomingCall &call) { return d.answer(call); },
         [&d](const IncomingCall &call, int soapError) { d.unanswered(call, soapError); });
     if (!d.server->listen(host, port, error))
         return d.fail(error);

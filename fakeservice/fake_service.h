@@ -58,7 +58,9 @@ public:
     // The next call of jkid is answered with text as its result, verbatim.
     void scriptReply(const std::string &jkid, const std::string &text);
     // The next call of jkid ("*" for any interface) suffers fault. A delay is followed by the
-    // usual answer (or a scripted one); the other faults replace the answer.
+    // usual answer (or a scripted one); a trickle, a truncation and a drop during the reply break
+    // that answer; the other faults replace it. A fault that holds the connection (never
+    // answering, trickling) ends when the client hangs up or the service stops.
     void injectFault(const std::string &jkid, Fault fault);
     // Drops scripted replies and faults not used yet.
     void clearScripts();

@@ -3,6 +3,7 @@
 // way it would against a broken network or service.
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 namespace fake {
@@ -25,19 +26,40 @@ struct Fault
         MustUnderstandHeader,
         // HTTP 200 with text as the whole body, sent as it is.
         RawBody,
+        // The request is read, then nothing is sent until the client hangs up.
+        NeverAnswer,
+        // The usual answer, one byte every delay, until it is complete or the client hangs up.
+        Trickle,
+        // An accepted reply {"Code":"0","Message":"xxx..."} whose result text is size bytes long.
+        Oversize,
+        // The usual answer's envelope cut in the middle, without Content-Length, then the
+        // connection is closed: the body ends inside the XML.
+        Truncated,
+        // The head of the usual answer with its full Content-Length and half of its body, then the
+        // connection is reset.
+        DropDuringReply,
     };
 
     Kind kind = Kind::Http500;
-    std::chrono::milliseconds delay{0};
+    std::chrono::milliseconds delay {0};
     std::string text;
+    std::size_t size = 0;
 
     static Fault http500() { return {Kind::Http500, {}, "Internal Server Error"}; }
-    static Fault soapFault(std::string faultString = "fake service fault") { return {Kind::SoapFault, {}, std::move(faultString)}; }
+    static Fault soapFault(std::string faultString = "fake service fault")
+    {
+        return {Kind::SoapFault, {}, std::move(faultString)};
+    }
     static Fault dropConnection() { return {Kind::DropConnection, {}, {}}; }
     static Fault delayed(std::chrono::milliseconds wait) { return {Kind::Delay, wait, {}}; }
     static Fault missingResult() { return {Kind::MissingResult, {}, {}}; }
     static Fault mustUnderstandHeader() { return {Kind::MustUnderstandHeader, {}, {}}; }
     static Fault rawBody(std::string body) { return {Kind::RawBody, {}, std::move(body)}; }
+    static Fault neverAnswer() { return {Kind::NeverAnswer, {}, {}}; }
+    static Fault trickle(std::chrono::milliseconds interval) { return {Kind::Trickle, interval, {}}; }
+    static Fault oversize(std::size_t bytes) { return {Kind::Oversize, {}, {}, bytes}; }
+    static Fault truncated() { return {Kind::Truncated, {}, {}}; }
+    static Fault dropDuringReply() { return {Kind::DropDuringReply, {}, {}}; }
 };
 
 // A short name of the kind for the call log ("http500", "soapFault", ...).

@@ -7,9 +7,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -26,18 +28,36 @@ std::string xmlEscaped(const std::string &text)
 {
     std::string out;
     out.reserve(text.size());
-    for (char ch : text)
-    {
-        switch (ch)
-        {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += ch;
+    for (char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += ch;
         }
     }
     return out;
+}
+
+// The head of an HTTP response with status; with body, its Content-Length is given, else the body
+// ends with the connection.
+std::string httpHead(const char *status, const std::string *body)
+{
+    std::string head
+        = std::string("HTTP/1.1 ") + status + "\r\nServer: gSOAP/2.8\r\nContent-Type: text/xml; charset=utf-8\r\n";
+    if (body)
+        head += "Content-Length: " + std::to_string(body->size()) + "\r\n";
+    return head + "Connection: close\r\n\r\n";
 }
 
 // The HTTP head of raw: request target and the values of Host and SOAPAction, as sent.
@@ -47,22 +67,18 @@ void readHead(const std::string &raw, IncomingCall &call)
     const std::string head = raw.substr(0, headEnd);
     std::size_t lineStart = 0;
     bool first = true;
-    while (lineStart <= head.size())
-    {
+    while (lineStart <= head.size()) {
         std::size_t lineEnd = head.find("\r\n", lineStart);
         if (lineEnd == std::string::npos)
             lineEnd = head.size();
         const std::string line = head.substr(lineStart, lineEnd - lineStart);
-        if (first)
-        {
+        if (first) {
             const std::size_t a = line.find(' ');
             const std::size_t b = line.rfind(' ');
             if (a != std::string::npos && b > a)
                 call.target = line.substr(a + 1, b - a - 1);
             first = false;
-        }
-        else if (const std::size_t colon = line.find(':'); colon != std::string::npos)
-        {
+        } else if (const std::size_t colon = line.find(':'); colon != std::string::npos) {
             const std::string name = line.substr(0, colon);
             std::size_t v = colon + 1;
             while (v < line.size() && (line[v] == ' ' || line[v] == '\t'))
@@ -107,17 +123,15 @@ SoapServer::~SoapServer()
 
 bool SoapServer::listen(const std::string &host, int port, std::string &error)
 {
-    if (!soap_valid_socket(m_soap->bind(host.c_str(), port, 16)))
-    {
+    if (!soap_valid_socket(m_soap->bind(host.c_str(), port, 16))) {
         char text[512] = {};
         m_soap->soap_sprint_fault(text, sizeof text);
         error = "cannot listen on " + host + ":" + std::to_string(port) + ": " + text;
         return false;
     }
-    sockaddr_storage address{};
+    sockaddr_storage address {};
     socklen_t length = sizeof address;
-    if (getsockname(m_soap->master, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-    {
+    if (getsockname(m_soap->master, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
         error = "cannot read the port listened on";
         return false;
     }
@@ -131,10 +145,9 @@ bool SoapServer::listen(const std::string &host, int port, std::string &error)
 
 void SoapServer::serveUntil(const std::atomic<bool> &stop)
 {
-    while (!stop)
-    {
-        if (!soap_valid_socket(m_soap->accept()))
-        {
+    m_stop = &stop;
+    while (!stop) {
+        if (!soap_valid_socket(m_soap->accept())) {
             // A time-out has no error number; anything else is retried after a pause, unless
             // the failure is the interruption of a stop.
             if (m_soap->errnum != 0 && !stop)
@@ -197,8 +210,8 @@ IncomingCall SoapServer::describeRequest() const
     return call;
 }
 
-int SoapServer::handle(Operation op, const char *xtlb, const char *jkxlh, const char *jkid, const char *document,
-                       char **result)
+int SoapServer::handle(
+    Operation op, const char *xtlb, const char *jkxlh, const char *jkid, const char *document, char **result)
 {
     IncomingCall call = describeRequest();
     call.operation = op;
@@ -212,8 +225,7 @@ int SoapServer::handle(Operation op, const char *xtlb, const char *jkxlh, const 
     m_answered = true;
 
     const Outcome outcome = m_answer(call);
-    switch (outcome.kind)
-    {
+    switch (outcome.kind) {
     case Outcome::Kind::Result:
         *result = soap_strdup(m_soap.get(), outcome.text.c_str());
         return SOAP_OK;
@@ -227,10 +239,32 @@ int SoapServer::handle(Operation op, const char *xtlb, const char *jkxlh, const 
     case Outcome::Kind::RawBody:
         return writeRaw("200 OK", outcome.text);
     case Outcome::Kind::MustUnderstandHeader:
-        return writeRaw("200 OK", mustUnderstandEnvelope(op, outcome.text));
+        return writeRaw("200 OK",
+            envelope(op, outcome.text,
+                "<SOAP-ENV:Header><ns1:session SOAP-ENV:mustUnderstand=\"1\">1</ns1:session>"
+                "</SOAP-ENV:Header>"));
     case Outcome::Kind::DropConnection:
         ::shutdown(m_soap->socket, SHUT_RDWR);
         return SOAP_STOP;
+    case Outcome::Kind::NeverAnswer:
+        return neverAnswer();
+    case Outcome::Kind::Trickle: {
+        const std::string body = envelope(op, outcome.text);
+        return trickle(httpHead("200 OK", &body) + body, outcome.interval);
+    }
+    case Outcome::Kind::Truncated: {
+        const std::string body = envelope(op, outcome.text);
+        sendAll(httpHead("200 OK", nullptr) + body.substr(0, body.size() / 2));
+        return SOAP_STOP;
+    }
+    case Outcome::Kind::DropDuringReply: {
+        const std::string body = envelope(op, outcome.text);
+        sendAll(httpHead("200 OK", &body) + body.substr(0, body.size() / 2));
+        // Closed with a reset rather than an orderly end.
+        const linger reset {1, 0};
+        ::setsockopt(m_soap->socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        return SOAP_STOP;
+    }
     }
     return SOAP_OK;
 }
@@ -238,29 +272,68 @@ int SoapServer::handle(Operation op, const char *xtlb, const char *jkxlh, const 
 // Sends a whole HTTP response and tells the runtime to send nothing more.
 int SoapServer::writeRaw(const char *status, const std::string &body)
 {
-    const std::string response = std::string("HTTP/1.1 ") + status +
-                                 "\r\nServer: gSOAP/2.8\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-                                 std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    sendAll(httpHead(status, &body) + body);
+    return SOAP_STOP;
+}
+
+// Sends bytes on the connection; false when the client has gone.
+bool SoapServer::sendAll(const std::string &bytes)
+{
     std::size_t sent = 0;
-    while (sent < response.size())
-    {
-        const ssize_t n = ::send(m_soap->socket, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(m_soap->socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n <= 0)
-            break;
+            return false;
         sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool SoapServer::clientGoneWithin(std::chrono::milliseconds wait)
+{
+    // Looked at in short slices, so that a stop is noticed soon.
+    const auto end = std::chrono::steady_clock::now() + wait;
+    do {
+        if (m_stop && *m_stop)
+            return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd client {m_soap->socket, POLLIN | POLLRDHUP, 0};
+        const int ready = ::poll(&client, 1, static_cast<int>(std::clamp<long long>(left.count(), 0, 50)));
+        if (ready > 0) {
+            if (client.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL))
+                return true;
+            char scratch[512];
+            if (::recv(m_soap->socket, scratch, sizeof scratch, MSG_DONTWAIT) <= 0)
+                return true; // the end of the connection, or a reset
+        }
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
+int SoapServer::neverAnswer()
+{
+    while (!clientGoneWithin(std::chrono::hours(1))) { }
+    return SOAP_STOP;
+}
+
+int SoapServer::trickle(const std::string &response, std::chrono::milliseconds interval)
+{
+    for (char byte : response) {
+        if (!sendAll(std::string(1, byte)) || clientGoneWithin(interval))
+            break;
     }
     return SOAP_STOP;
 }
 
-std::string SoapServer::mustUnderstandEnvelope(Operation op, const std::string &result) const
+// A response envelope of op carrying result, with the given SOAP header element (or none).
+std::string SoapServer::envelope(Operation op, const std::string &result, const std::string &header) const
 {
     const std::string name = operationName(op);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:ns1=\"" +
-           xmlEscaped(m_serviceNamespace) +
-           "\"><SOAP-ENV:Header><ns1:session SOAP-ENV:mustUnderstand=\"1\">1</ns1:session></SOAP-ENV:Header>"
-           "<SOAP-ENV:Body><ns1:" + name + "Response><ns1:" + name + "Result>" + xmlEscaped(result) +
-           "</ns1:" + name + "Result></ns1:" + name + "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>\r\n";
+           "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:ns1=\""
+        + xmlEscaped(m_serviceNamespace) + "\">" + header + "<SOAP-ENV:Body><ns1:" + name + "Response><ns1:" + name
+        + "Result>" + xmlEscaped(result) + "</ns1:" + name + "Result></ns1:" + name
+        + "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>\r\n";
 }
 
 } // namespace fake
@@ -284,23 +357,23 @@ int forward(Service *service, fake::Operation op, Request *request, const char *
 int Service::QueryData_USCORERes(_ns1__QueryData_USCORERes *request, _ns1__QueryData_USCOREResResponse *response)
 {
     return forward(this, fake::Operation::QueryDataRes, request, request ? request->QueryDoc : nullptr,
-                   response ? &response->QueryData_ResResult : nullptr);
+        response ? &response->QueryData_ResResult : nullptr);
 }
 
 int Service::WriteData_USCORERes(_ns1__WriteData_USCORERes *request, _ns1__WriteData_USCOREResResponse *response)
 {
     return forward(this, fake::Operation::WriteDataRes, request, request ? request->WriteDoc : nullptr,
-                   response ? &response->WriteData_ResResult : nullptr);
+        response ? &response->WriteData_ResResult : nullptr);
 }
 
 int Service::QueryData(_ns1__QueryData *request, _ns1__QueryDataResponse *response)
 {
     return forward(this, fake::Operation::QueryData, request, request ? request->QueryDoc : nullptr,
-                   response ? &response->QueryDataResult : nullptr);
+        response ? &response->QueryDataResult : nullptr);
 }
 
 int Service::WriteData(_ns1__WriteData *request, _ns1__WriteDataResponse *response)
 {
     return forward(this, fake::Operation::WriteData, request, request ? request->WriteDoc : nullptr,
-                   response ? &response->WriteDataResult : nullptr);
+        response ? &response->WriteDataResult : nullptr);
 }

@@ -6,6 +6,7 @@
 #include "fakeservice/request.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,10 +47,20 @@ struct Outcome
         MissingResult,
         MustUnderstandHeader,
         RawBody,
+        // Nothing is sent until the client hangs up (or the server stops).
+        NeverAnswer,
+        // The result's response, one byte every interval.
+        Trickle,
+        // The first half of the result's envelope, without Content-Length, then the end.
+        Truncated,
+        // The result's head with the full Content-Length and half the body, then a reset.
+        DropDuringReply,
     };
     Kind kind = Kind::Result;
-    // Result: the result text; SoapFault: the fault string; Http500 and RawBody: the body.
+    // Result, MustUnderstandHeader, Trickle, Truncated and DropDuringReply: the result text;
+    // SoapFault: the fault string; Http500 and RawBody: the body.
     std::string text;
+    std::chrono::milliseconds interval {0};
 };
 
 class SoapServer
@@ -78,8 +89,8 @@ public:
     void interrupt();
 
     // Called by the generated service class for each operation.
-    int handle(Operation op, const char *xtlb, const char *jkxlh, const char *jkid, const char *document,
-               char **result);
+    int handle(
+        Operation op, const char *xtlb, const char *jkxlh, const char *jkid, const char *document, char **result);
 
 private:
     static size_t captureReceive(struct soap *soap, char *buffer, size_t length);
@@ -88,7 +99,12 @@ private:
     void serveOne();
     IncomingCall describeRequest() const;
     int writeRaw(const char *status, const std::string &body);
-    std::string mustUnderstandEnvelope(Operation op, const std::string &result) const;
+    bool sendAll(const std::string &bytes);
+    // Waits up to wait for the client to hang up; true when it has, or when the server stops.
+    bool clientGoneWithin(std::chrono::milliseconds wait);
+    int neverAnswer();
+    int trickle(const std::string &response, std::chrono::milliseconds interval);
+    std::string envelope(Operation op, const std::string &result, const std::string &header = "") const;
 
     std::unique_ptr<BasicHttpBinding_USCOREIqvrOutServiceService> m_soap;
     std::string m_serviceNamespace;
@@ -99,7 +115,9 @@ private:
     std::string m_request;
     bool m_answered = false;
     int m_port = 0;
-    std::atomic<int> m_listener{-1};
+    std::atomic<int> m_listener {-1};
+    // The stop flag of serveUntil while it runs.
+    const std::atomic<bool> *m_stop = nullptr;
 };
 
 } // namespace fake

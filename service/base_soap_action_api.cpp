@@ -7,6 +7,8 @@
 
 #include "soapH.h"
 
+#include <utility>
+
 namespace {
 
 const char kNetworkError[] = "网络异常错误";
@@ -32,7 +34,7 @@ struct RequestTexts
 // result points at the reply's result text (owned by the context) or is null.
 template <class Proxy, class Request, class Response>
 int exchange(Proxy &proxy, int (Proxy::*send)(const char *, const char *, Request *), int (Proxy::*recv)(Response *),
-             char *Request::*docMember, char *Response::*resultMember, RequestTexts &texts, const char *&result)
+    char *Request::*docMember, char *Response::*resultMember, RequestTexts &texts, const char *&result)
 {
     Request req;
     Response resp;
@@ -54,17 +56,12 @@ BaseSoapActionAPI::BaseSoapActionAPI(const std::string &endpoint)
     : m_soapProxy(), _myAes(), error(), _success(true), m_endpoint(endpoint), m_ownHeader()
 {
     m_soapProxy.soap_endpoint = m_endpoint.c_str();
-    const Settings &settings = Settings::current();
-    service::prepareSoapContext(m_soapProxy, settings);
-    if (settings.serviceConnectTimeout() > 0)
-        m_soapProxy.connect_timeout = settings.serviceConnectTimeout();
-    if (settings.serviceSendTimeout() > 0)
-        m_soapProxy.send_timeout = settings.serviceSendTimeout();
-    if (settings.serviceReceiveTimeout() > 0)
-        m_soapProxy.recv_timeout = settings.serviceReceiveTimeout();
+    // The proxy's own construction has done this once the settings were installed; doing it again
+    // is harmless and keeps an object made before that on the same footing.
+    service::prepareClientContext(m_soapProxy, Settings::current());
 }
 
-BaseSoapActionAPI::BaseSoapActionAPI() : BaseSoapActionAPI(Settings::current().serviceEndpoint()) {}
+BaseSoapActionAPI::BaseSoapActionAPI() : BaseSoapActionAPI(Settings::current().serviceEndpoint()) { }
 
 BaseSoapActionAPI::~BaseSoapActionAPI()
 {
@@ -85,34 +82,34 @@ void BaseSoapActionAPI::setHeaderText(const std::string &text)
     m_soapProxy.header = &m_ownHeader;
 }
 
-std::string BaseSoapActionAPI::queryDataRes(const std::string &xtlb, const std::string &jkxlh,
-                                            const std::string &jkid, const std::string &doc)
+std::string BaseSoapActionAPI::queryDataRes(
+    const std::string &xtlb, const std::string &jkxlh, const std::string &jkid, const std::string &doc)
 {
     AES aes;
     return run(Operation::QueryDataRes, xtlb, jkxlh, jkid, aes.encrypt(doc));
 }
 
-std::string BaseSoapActionAPI::writeDataRes(const std::string &xtlb, const std::string &jkxlh,
-                                            const std::string &jkid, const std::string &doc)
+std::string BaseSoapActionAPI::writeDataRes(
+    const std::string &xtlb, const std::string &jkxlh, const std::string &jkid, const std::string &doc)
 {
     return run(Operation::WriteDataRes, xtlb, jkxlh, jkid, _myAes.encrypt(doc));
 }
 
-std::string BaseSoapActionAPI::queryData(const std::string &xtlb, const std::string &jkxlh, const std::string &jkid,
-                                         const std::string &doc)
+std::string BaseSoapActionAPI::queryData(
+    const std::string &xtlb, const std::string &jkxlh, const std::string &jkid, const std::string &doc)
 {
     AES aes;
     return run(Operation::QueryData, xtlb, jkxlh, jkid, aes.encrypt(doc));
 }
 
-std::string BaseSoapActionAPI::writeData(const std::string &xtlb, const std::string &jkxlh, const std::string &jkid,
-                                         const std::string &doc)
+std::string BaseSoapActionAPI::writeData(
+    const std::string &xtlb, const std::string &jkxlh, const std::string &jkid, const std::string &doc)
 {
     return run(Operation::WriteData, xtlb, jkxlh, jkid, _myAes.encrypt(doc));
 }
 
 std::string BaseSoapActionAPI::run(Operation op, const std::string &xtlbText, const std::string &jkxlhText,
-                                   const std::string &jkidText, const std::string &encryptedDoc)
+    const std::string &jkidText, const std::string &encryptedDoc)
 {
     std::string xtlb = xtlbText;
     std::string jkxlh = jkxlhText;
@@ -124,41 +121,38 @@ std::string BaseSoapActionAPI::run(Operation op, const std::string &xtlbText, co
     // header object is never written by the reply's header and never outlives its call in the
     // context.
     using Proxy = BasicHttpBinding_USCOREIqvrOutServiceProxy;
-    RequestTexts texts{xtlb, jkxlh, jkid, doc};
+    RequestTexts texts {xtlb, jkxlh, jkid, doc};
     const char *result = nullptr;
     int status = SOAP_OK;
-    switch (op)
-    {
+    switch (op) {
     case Operation::QueryDataRes:
         status = exchange(proxy, &Proxy::send_QueryData_USCORERes, &Proxy::recv_QueryData_USCORERes,
-                          &_ns1__QueryData_USCORERes::QueryDoc, &_ns1__QueryData_USCOREResResponse::QueryData_ResResult,
-                          texts, result);
+            &_ns1__QueryData_USCORERes::QueryDoc, &_ns1__QueryData_USCOREResResponse::QueryData_ResResult, texts,
+            result);
         break;
     case Operation::WriteDataRes:
         status = exchange(proxy, &Proxy::send_WriteData_USCORERes, &Proxy::recv_WriteData_USCORERes,
-                          &_ns1__WriteData_USCORERes::WriteDoc,
-                          &_ns1__WriteData_USCOREResResponse::WriteData_ResResult, texts, result);
+            &_ns1__WriteData_USCORERes::WriteDoc, &_ns1__WriteData_USCOREResResponse::WriteData_ResResult, texts,
+            result);
         break;
     case Operation::QueryData:
         status = exchange(proxy, &Proxy::send_QueryData, &Proxy::recv_QueryData, &_ns1__QueryData::QueryDoc,
-                          &_ns1__QueryDataResponse::QueryDataResult, texts, result);
+            &_ns1__QueryDataResponse::QueryDataResult, texts, result);
         break;
     case Operation::WriteData:
         status = exchange(proxy, &Proxy::send_WriteData, &Proxy::recv_WriteData, &_ns1__WriteData::WriteDoc,
-                          &_ns1__WriteDataResponse::WriteDataResult, texts, result);
+            &_ns1__WriteDataResponse::WriteDataResult, texts, result);
         break;
     }
     proxy.header = nullptr;
 
     std::string text;
-    if (status == SOAP_OK && result)
-    {
+    // An empty result element is no answer, as a missing one is.
+    if (status == SOAP_OK && result && *result) {
         text = result;
         _success = true;
         error.clear();
-    }
-    else
-    {
+    } else {
         if (status != SOAP_OK)
             service::printSoapFault(proxy);
         _success = false;
@@ -173,8 +167,7 @@ std::string BaseSoapActionAPI::run(Operation op, const std::string &xtlbText, co
 
 int BaseSoapActionAPI::checkResult(const std::string &reply)
 {
-    if (reply == kOtherFailure)
-    {
+    if (reply == kOtherFailure || reply.empty()) {
         error = kNetworkError;
         _success = false;
         return 0;
@@ -187,8 +180,7 @@ int BaseSoapActionAPI::checkResult(const std::string &reply)
     // "Code" must be exactly the text "0"; a number, array or object there is a refusal.
     std::string code;
     const bool codeIsText = service::jsonread::textOf(root, "Code", code);
-    if (!codeIsText || code != "0")
-    {
+    if (!codeIsText || code != "0") {
         std::string message;
         const bool messageIsText = service::jsonread::textOf(root, "Message", message);
         static const char kMessage[] = "Message";
@@ -200,5 +192,6 @@ int BaseSoapActionAPI::checkResult(const std::string &reply)
     }
     _success = true;
     error.clear();
+    service::jsonread::keepAcceptedReply(reply, std::move(root));
     return 1;
 }

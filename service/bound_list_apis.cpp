@@ -10,9 +10,9 @@
 namespace {
 
 // One bound-list query on api: header with the current user's authority and "LoginUser" yhdh,
-// document {"YHDH": yhdh}, result check, then the list rule.
-template <class Record>
-std::vector<Record> queryBoundList(BaseSoapActionAPI &api, const char *jkid, const char *yhdh)
+// document {"YHDH": yhdh}, result check, then the list rule. An accepted answer that does not fit
+// the list rule fails the query with an empty error text, as nothing of the service explains it.
+template <class Record> std::vector<Record> queryBoundList(BaseSoapActionAPI &api, const char *jkid, const char *yhdh)
 {
     const std::string user = yhdh ? yhdh : "";
     BaseSoapHeader header;
@@ -20,10 +20,16 @@ std::vector<Record> queryBoundList(BaseSoapActionAPI &api, const char *jkid, con
     header.setLoginUser(user.c_str());
     api.attachHeader(header);
     const std::string reply = api.queryDataRes(service::kSystemCategory, Settings::current().interfaceSerial(), jkid,
-                                               service::requestDocument({{"YHDH", user}}));
+        service::requestDocument({{"YHDH", user}}));
     std::vector<Record> list;
-    if (api.checkResult(reply) == 1)
-        service::jsonread::readList(reply, Record::fields(), list);
+    if (api.checkResult(reply) != 1)
+        return list;
+    service::jsonread::Reply envelope;
+    const bool wellFormed = service::jsonread::readReply(reply, envelope);
+    if (wellFormed && envelope.total < 1)
+        return list; // an accepted empty list
+    if (!wellFormed || !service::jsonread::readRows(envelope, Record::fields(), list))
+        service::refuse(api, "");
     return list;
 }
 

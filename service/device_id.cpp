@@ -5,9 +5,11 @@
 #include <openssl/rand.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <mutex>
 #include <random>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +20,19 @@ namespace {
 constexpr std::size_t kMaxWord = 1023;
 constexpr std::size_t kMinWord = 30;
 
-std::mutex &deviceIdMutex()
+// The identifier once read from or stored in "uuid.txt" of the documents folder of a generation.
+struct KnownIdentifier
 {
-    static auto *m = new std::mutex; // never destroyed (background headers at process end)
-    return *m;
+    std::mutex mutex;
+    bool known = false;
+    std::uint64_t generation = 0;
+    std::string id;
+};
+
+KnownIdentifier &knownIdentifier()
+{
+    static auto *known = new KnownIdentifier; // never destroyed (background headers at process end)
+    return *known;
 }
 
 bool isBlank(char c)
@@ -32,8 +43,7 @@ bool isBlank(char c)
 // Creates dir and its missing parents with mode 0700.
 void makeDirectories(const std::string &dir)
 {
-    for (std::size_t pos = 1; pos <= dir.size(); ++pos)
-    {
+    for (std::size_t pos = 1; pos <= dir.size(); ++pos) {
         if (pos == dir.size() || dir[pos] == '/')
             ::mkdir(dir.substr(0, pos).c_str(), 0700);
     }
@@ -44,17 +54,14 @@ std::string readFirstWord(int fd)
 {
     std::string word;
     char buf[4096];
-    while (true)
-    {
+    while (true) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return word;
-        for (ssize_t i = 0; i < n; ++i)
-        {
-            if (isBlank(buf[i]))
-            {
+        for (ssize_t i = 0; i < n; ++i) {
+            if (isBlank(buf[i])) {
                 if (!word.empty())
                     return word;
                 continue;
@@ -69,8 +76,7 @@ std::string readFirstWord(int fd)
 bool writeAll(int fd, const std::string &text)
 {
     std::size_t done = 0;
-    while (done < text.size())
-    {
+    while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
@@ -86,8 +92,7 @@ bool writeAll(int fd, const std::string &text)
 std::string newUuidText()
 {
     unsigned char b[16];
-    if (RAND_bytes(b, sizeof b) != 1)
-    {
+    if (RAND_bytes(b, sizeof b) != 1) {
         std::random_device rd;
         for (unsigned char &c : b)
             c = static_cast<unsigned char>(rd());
@@ -96,8 +101,7 @@ std::string newUuidText()
     b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80); // RFC 4122 variant
     static const char hex[] = "0123456789ABCDEF";
     std::string s;
-    for (int i = 0; i < 16; ++i)
-    {
+    for (int i = 0; i < 16; ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10)
             s += '-';
         s += hex[b[i] >> 4];
@@ -106,37 +110,57 @@ std::string newUuidText()
     return s;
 }
 
-std::string deviceIdentifier()
-{
-    std::lock_guard<std::mutex> lock(deviceIdMutex());
-    const std::string dir = documentsDirectory();
-    if (dir.empty())
-        return newUuidText();
-    makeDirectories(dir);
-    const std::string path = dir + "/uuid.txt";
+namespace {
 
+// Reads or makes the identifier of "uuid.txt" in dir by the file's rules; known is true when it
+// was read from the file or stored in it.
+std::string readOrMakeIdentifier(const std::string &dir, bool &known)
+{
+    known = false;
+    const std::string path = dir + "/uuid.txt";
     std::string word;
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0)
-    {
+    if (fd >= 0) {
         word = readFirstWord(fd);
         ::close(fd);
-    }
-    else
-    {
+    } else {
+        makeDirectories(dir);
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0)
             ::close(fd);
     }
-    if (word.size() >= kMinWord)
+    if (word.size() >= kMinWord) {
+        known = true;
         return word;
+    }
 
     const std::string id = newUuidText();
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0)
-    {
-        writeAll(fd, id + "\n");
+    if (fd >= 0) {
+        known = writeAll(fd, id + "\n");
         ::close(fd);
+    }
+    return id;
+}
+
+} // namespace
+
+std::string deviceIdentifier()
+{
+    KnownIdentifier &cache = knownIdentifier();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    std::uint64_t generation = 0;
+    const std::string dir = documentsDirectory(generation);
+    if (cache.known && cache.generation == generation)
+        return cache.id;
+    if (dir.empty())
+        return newUuidText();
+    bool known = false;
+    std::string id = readOrMakeIdentifier(dir, known);
+    if (known) {
+        cache.known = true;
+        cache.generation = generation;
+        cache.id = id;
     }
     return id;
 }

@@ -16,17 +16,69 @@ namespace service::jsonread {
 
 namespace {
 
-Json::CharReader &reader()
+std::unique_ptr<Json::CharReader> newReader(bool failIfExtra)
 {
-    // Building a reader costs more than parsing a short reply, so each thread keeps one.
-    thread_local std::unique_ptr<Json::CharReader> r = [] {
-        Json::CharReaderBuilder b;
-        b["allowComments"] = true;
-        b["collectComments"] = false;
-        b["stackLimit"] = kMaxDepth;
-        return std::unique_ptr<Json::CharReader>(b.newCharReader());
-    }();
+    Json::CharReaderBuilder b;
+    b["allowComments"] = true;
+    b["collectComments"] = false;
+    b["stackLimit"] = kMaxDepth;
+    b["failIfExtra"] = failIfExtra;
+    return std::unique_ptr<Json::CharReader>(b.newCharReader());
+}
+
+// Building a reader costs more than parsing a short reply, so each thread keeps its readers.
+// The strict one reads every text; the lenient one only tells, for a text the strict one refused,
+// whether it begins with a JSON document.
+Json::CharReader &strictReader()
+{
+    thread_local std::unique_ptr<Json::CharReader> r = newReader(true);
     return *r;
+}
+
+Json::CharReader &lenientReader()
+{
+    thread_local std::unique_ptr<Json::CharReader> r = newReader(false);
+    return *r;
+}
+
+bool parseWith(Json::CharReader &reader, const std::string &text, Json::Value &out)
+{
+    try {
+        return reader.parse(text.data(), text.data() + text.size(), &out, nullptr);
+    } catch (const std::exception &) {
+        // nesting beyond the stack limit, or any other refusal of the reader
+        return false;
+    }
+}
+
+// The parse of the accepted reply the result check read last on this thread.
+struct KeptReply
+{
+    bool held = false;
+    std::string text;
+    Json::Value root;
+};
+
+KeptReply &keptReply()
+{
+    thread_local KeptReply kept;
+    return kept;
+}
+
+// The kept parse of text, moved into out; false (and nothing kept any more) when none was kept
+// for this very text.
+bool takeKept(const std::string &text, Json::Value &out)
+{
+    KeptReply &kept = keptReply();
+    if (!kept.held)
+        return false;
+    const bool same = kept.text == text;
+    if (same)
+        out = std::move(kept.root);
+    kept.held = false;
+    kept.text.clear();
+    kept.root = Json::Value();
+    return same;
 }
 
 // Finds member key of obj: v is the member, or null when obj is null or the member is missing or
@@ -48,11 +100,15 @@ bool presentMember(const Json::Value &obj, const char *key, const Json::Value *&
 // does not fit the rules.
 bool readInner(Reply &out)
 {
-    out.innerIsJson = parseJson(out.message, out.inner);
+    bool trailing = false;
+    out.innerIsJson = parseJson(out.message, out.inner, &trailing);
+    if (trailing) {
+        out.malformed = true;
+        return false;
+    }
     if (!out.innerIsJson)
         return true; // a message that is not JSON is an empty document: total 0
-    if ((!out.inner.isObject() && !out.inner.isNull()) || !integerOf(out.inner, "total", out.total))
-    {
+    if ((!out.inner.isObject() && !out.inner.isNull()) || !integerOf(out.inner, "total", out.total)) {
         out.inner = Json::Value();
         out.malformed = true;
         return false;
@@ -62,20 +118,29 @@ bool readInner(Reply &out)
 
 } // namespace
 
-bool parseJson(const std::string &text, Json::Value &out)
+bool parseJson(const std::string &text, Json::Value &out, bool *trailing)
 {
+    if (trailing)
+        *trailing = false;
     out = Json::Value();
-    try
-    {
-        if (reader().parse(text.data(), text.data() + text.size(), &out, nullptr))
-            return true;
-    }
-    catch (const std::exception &)
-    {
-        // nesting beyond the stack limit, or any other refusal of the reader
+    // The reader takes a zero byte for the end of the text, so what follows one would go unseen.
+    const bool hasZero = text.find('\0') != std::string::npos;
+    if (!hasZero && parseWith(strictReader(), text, out))
+        return true;
+    if (trailing) {
+        Json::Value first;
+        *trailing = parseWith(lenientReader(), text, first) && (first.isObject() || first.isArray());
     }
     out = Json::Value();
     return false;
+}
+
+void keepAcceptedReply(const std::string &text, Json::Value &&root)
+{
+    KeptReply &kept = keptReply();
+    kept.text = text;
+    kept.root = std::move(root);
+    kept.held = true;
 }
 
 std::string writeCompact(const Json::Value &doc)
@@ -117,8 +182,7 @@ bool integerOf(const Json::Value &obj, const char *key, int &out)
         return false;
     if (!v)
         return true;
-    switch (v->type())
-    {
+    switch (v->type()) {
     case Json::booleanValue:
         out = v->asBool() ? 1 : 0;
         return true;
@@ -145,10 +209,12 @@ bool readReply(const std::string &replyText, Reply &out)
     out = Reply();
     Json::Value root;
     // A text that is not JSON is an empty document: it has no "Code".
-    if (!parseJson(replyText, root))
+    bool trailing = false;
+    if (!takeKept(replyText, root) && !parseJson(replyText, root, &trailing)) {
+        out.malformed = trailing;
         return false;
-    if (!root.isObject())
-    {
+    }
+    if (!root.isObject()) {
         out.malformed = !root.isNull();
         return false;
     }
@@ -157,16 +223,14 @@ bool readReply(const std::string &replyText, Reply &out)
     if (!code)
         return false;
     out.hasCode = true;
-    if (!textOf(root, "Code", out.code))
-    {
+    if (!textOf(root, "Code", out.code)) {
         out.malformed = true;
         return false;
     }
     out.accepted = out.code == "0";
     if (!out.accepted)
         return false;
-    if (!textOf(root, "Message", out.message))
-    {
+    if (!textOf(root, "Message", out.message)) {
         out.malformed = true;
         return false;
     }
@@ -201,8 +265,7 @@ bool textRange(const Json::Value &value, const char *&begin, const char *&end)
     static const char *const empty = "";
     static const char *const yes = "true";
     static const char *const no = "false";
-    switch (value.type())
-    {
+    switch (value.type()) {
     case Json::nullValue:
         begin = end = empty;
         return true;

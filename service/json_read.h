@@ -35,8 +35,17 @@ constexpr int kMaxMissingRows = 1000;
 constexpr int kMaxDepth = 64;
 
 // Parses text as JSON with jsoncpp (comments allowed, nesting limited). Returns false, with out
-// null, when the text is not JSON or nests too deeply. Never throws.
-bool parseJson(const std::string &text, Json::Value &out);
+// null, when the text is not JSON or nests too deeply. A JSON value followed by anything but
+// blanks and comments (a second document, an HTML tail, a zero byte) is not JSON either; when
+// that value is an object or an array, *trailing (when given) is set to true, else to false, so
+// a plain text such as "0 rows" stays a text that is not JSON. Never throws.
+bool parseJson(const std::string &text, Json::Value &out, bool *trailing = nullptr);
+
+// Keeps root, the parse of an accepted reply text, for the next readReply of this thread: when
+// that is handed the very same text, it takes root instead of parsing the text again. Anything
+// else readReply is handed drops what was kept. Used by the result check, whose parse the
+// parsers then reuse.
+void keepAcceptedReply(const std::string &text, Json::Value &&root);
 
 // Writes a document compactly: members in ascending byte order of their keys, no whitespace,
 // non-ASCII as raw UTF-8, and one final line feed.
@@ -53,36 +62,39 @@ bool textOf(const Json::Value &obj, const char *key, std::string &out);
 bool integerOf(const Json::Value &obj, const char *key, int &out);
 
 // One field of a record: the member's key and the record's field that receives its text.
-template <class Record>
-struct Field
+template <class Record> struct Field
 {
     const char *key;
     std::string Record::*member;
 };
 
-template <class Record>
-using FieldTable = std::vector<Field<Record>>;
+template <class Record> using FieldTable = std::vector<Field<Record>>;
 
 // {"XM", &Record::XM}: the key is the field's own name.
-#define SERVICE_FIELD(Record, name) ::service::jsonread::Field<Record>{#name, &Record::name}
+#define SERVICE_FIELD(Record, name)                                                                                    \
+    ::service::jsonread::Field<Record>                                                                                 \
+    {                                                                                                                  \
+#name, &Record::name                                                                                           \
+    }
 
 // What the envelope of one reply says (the steps before the rows are read).
 struct Reply
 {
-    bool hasCode = false;   // "Code" present and not null
-    std::string code;       // text of "Code"
-    bool accepted = false;  // code is exactly "0"
-    std::string message;    // text of "Message" (read only when accepted)
+    bool hasCode = false;     // "Code" present and not null
+    std::string code;         // text of "Code"
+    bool accepted = false;    // code is exactly "0"
+    std::string message;      // text of "Message" (read only when accepted)
     bool innerIsJson = false; // message is a JSON text
-    Json::Value inner;      // message as a jsoncpp value (null when it is not JSON)
-    int total = 0;          // integer of inner "total"
-    bool malformed = false; // a member did not fit the reading rules
+    Json::Value inner;        // message as a jsoncpp value (null when it is not JSON)
+    int total = 0;            // integer of inner "total"
+    bool malformed = false;   // a member did not fit the reading rules
 };
 
 // Reads the envelope of reply. Returns true when "Code" is "0" and everything read is well
 // formed; out then holds the message, the inner document and the total (the rows are read from
 // out.inner by readRows and readSingleRow). On a refusal out holds hasCode and code; on a
-// malformed reply out.malformed is true.
+// malformed reply (a "Message" that is JSON followed by more text among them) out.malformed is
+// true. Takes the parse kept by keepAcceptedReply when reply is the text it was kept for.
 bool readReply(const std::string &reply, Reply &out);
 
 namespace detail {
@@ -98,13 +110,12 @@ struct SortedKey
 // so a row and the keys are walked side by side once.
 std::vector<SortedKey> sortKeys(std::vector<SortedKey> keys);
 
-template <class Record>
-std::vector<SortedKey> sortedKeysOf(const FieldTable<Record> &fields)
+template <class Record> std::vector<SortedKey> sortedKeysOf(const FieldTable<Record> &fields)
 {
     std::vector<SortedKey> keys;
     keys.reserve(fields.size());
     for (std::size_t f = 0; f < fields.size(); ++f)
-        keys.push_back(SortedKey{fields[f].key, f});
+        keys.push_back(SortedKey {fields[f].key, f});
     return sortKeys(std::move(keys));
 }
 
@@ -120,22 +131,18 @@ bool textRange(const Json::Value &value, const char *&begin, const char *&end);
 // Walks row against keys (sorted by sortKeys): text(field, begin, end) is called once for every
 // key, with an empty range where the member is missing or null. False, after calls for the keys
 // before it, when row is neither an object nor null or a key's member has no text.
-template <class Text>
-bool walkRow(const Json::Value &row, const std::vector<SortedKey> &keys, Text text)
+template <class Text> bool walkRow(const Json::Value &row, const std::vector<SortedKey> &keys, Text text)
 {
     static const char *const none = "";
     std::size_t k = 0;
-    if (row.isObject())
-    {
-        for (auto it = row.begin(), end = row.end(); it != end && k < keys.size(); ++it)
-        {
+    if (row.isObject()) {
+        for (auto it = row.begin(), end = row.end(); it != end && k < keys.size(); ++it) {
             const char *nameEnd = nullptr;
             const char *name = it.memberName(&nameEnd);
             const std::string_view member(name, static_cast<std::size_t>(nameEnd - name));
             int order = member.compare(keys[k].key);
             // Keys that sort before this member are not in the row.
-            while (order > 0)
-            {
+            while (order > 0) {
                 text(keys[k].field, none, none);
                 if (++k == keys.size())
                     return true;
@@ -150,8 +157,7 @@ bool walkRow(const Json::Value &row, const std::vector<SortedKey> &keys, Text te
             text(keys[k].field, begin, valueEnd);
             ++k;
         }
-    }
-    else if (!row.isNull())
+    } else if (!row.isNull())
         return false;
     for (; k < keys.size(); ++k)
         text(keys[k].field, none, none);
@@ -161,20 +167,18 @@ bool walkRow(const Json::Value &row, const std::vector<SortedKey> &keys, Text te
 // Sets the fields of record to the texts of row; false when row is not well formed (the fields
 // before the fault are then already set).
 template <class Record>
-bool fillRecord(const Json::Value &row, const std::vector<SortedKey> &keys, const FieldTable<Record> &fields,
-                Record &record)
+bool fillRecord(
+    const Json::Value &row, const std::vector<SortedKey> &keys, const FieldTable<Record> &fields, Record &record)
 {
-    return walkRow(row, keys, [&](std::size_t f, const char *begin, const char *end) {
-        (record.*(fields[f].member)).assign(begin, end);
-    });
+    return walkRow(row, keys,
+        [&](std::size_t f, const char *begin, const char *end) { (record.*(fields[f].member)).assign(begin, end); });
 }
 
 } // namespace detail
 
 // Rows 0 .. reply.total-1 of an accepted reply as records, appended to list only when every row
 // was well formed. Returns false (list unchanged) when total < 1 or the rows are malformed.
-template <class Record>
-bool readRows(const Reply &reply, const FieldTable<Record> &fields, std::vector<Record> &list)
+template <class Record> bool readRows(const Reply &reply, const FieldTable<Record> &fields, std::vector<Record> &list)
 {
     const Json::Value *rows = detail::usableRows(reply, reply.total);
     if (!rows)
@@ -185,12 +189,10 @@ bool readRows(const Reply &reply, const FieldTable<Record> &fields, std::vector<
     list.reserve(first + total);
     auto row = rows->begin();
     const auto rowsEnd = rows->end();
-    for (std::size_t i = 0; i < total; ++i)
-    {
+    for (std::size_t i = 0; i < total; ++i) {
         // Rows past those present are empty records.
         const bool present = row != rowsEnd;
-        if (!detail::fillRecord(present ? *row : Json::Value::nullSingleton(), keys, fields, list.emplace_back()))
-        {
+        if (!detail::fillRecord(present ? *row : Json::Value::nullSingleton(), keys, fields, list.emplace_back())) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
             return false;
         }
@@ -214,10 +216,8 @@ bool readPresentRows(const Reply &reply, const FieldTable<Record> &fields, std::
     const std::vector<detail::SortedKey> keys = detail::sortedKeysOf(fields);
     const std::size_t first = list.size();
     list.reserve(first + rows->size());
-    for (const Json::Value &row : *rows)
-    {
-        if (!detail::fillRecord(row, keys, fields, list.emplace_back()))
-        {
+    for (const Json::Value &row : *rows) {
+        if (!detail::fillRecord(row, keys, fields, list.emplace_back())) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
             return false;
         }
@@ -236,8 +236,7 @@ bool readList(const std::string &replyText, const FieldTable<Record> &fields, st
 
 // The single-record rule for an accepted reply: total exactly 1; the fields of record get the
 // texts of row 0 (other members of record keep their values). False, record unchanged, otherwise.
-template <class Record>
-bool readSingleRow(const Reply &reply, const FieldTable<Record> &fields, Record &record)
+template <class Record> bool readSingleRow(const Reply &reply, const FieldTable<Record> &fields, Record &record)
 {
     if (reply.total != 1)
         return false;
@@ -254,8 +253,7 @@ bool readSingleRow(const Reply &reply, const FieldTable<Record> &fields, Record 
 }
 
 // The single-record rule over a whole reply text.
-template <class Record>
-bool readSingle(const std::string &replyText, const FieldTable<Record> &fields, Record &record)
+template <class Record> bool readSingle(const std::string &replyText, const FieldTable<Record> &fields, Record &record)
 {
     Reply reply;
     return readReply(replyText, reply) && readSingleRow(reply, fields, record);

@@ -4,15 +4,25 @@
 #include "service/jzcx_api.h"
 #include "service/login_user.h"
 
+#include <utility>
+
 namespace {
 
-// Replaces the contents of list by the bound list of account yhdh that a fresh Api object reads
-// (empty when the call fails); the list object itself stays.
+// Replaces the contents of list by the bound list of account yhdh that a fresh Api object reads;
+// the list object itself stays. After a failure the list is kept when it was loaded for the same
+// account, and emptied when it belongs to another one.
 template <class Api, class Record>
-std::vector<Record> &reload(std::vector<Record> &list, const std::string &yhdh)
+std::vector<Record> &reload(
+    std::vector<Record> &list, std::string &account, NetSysUserVeh::ReloadOutcome &outcome, const std::string &yhdh)
 {
     Api api;
-    list = api.query(yhdh.c_str());
+    std::vector<Record> fresh = api.query(yhdh.c_str());
+    outcome.success = api._success;
+    outcome.error = api._success ? std::string() : api.error;
+    if (api._success || account != yhdh) {
+        list = std::move(fresh);
+        account = yhdh;
+    }
     return list;
 }
 
@@ -29,7 +39,7 @@ NetSysUserVeh *NetSysUserVeh::instance()
     return holder;
 }
 
-NetSysUserVeh::NetSysUserVeh() : m_user(std::make_shared<const UserInfo>()) {}
+NetSysUserVeh::NetSysUserVeh() : m_user(std::make_shared<const UserInfo>()) { }
 
 NetSysUserVeh::~NetSysUserVeh() = default;
 
@@ -53,7 +63,7 @@ NetSysUserVeh::UserInfo NetSysUserVeh::userInfo() const
 
 std::vector<JZ_Info> &NetSysUserVeh::refreshDriverLicences()
 {
-    return reload<JZCX_API>(m_licences, currentUser()->YHDH);
+    return reload<JZCX_API>(m_licences, m_licencesAccount, m_licencesReload, currentUser()->YHDH);
 }
 
 std::vector<JZ_Info> &NetSysUserVeh::driverLicences()
@@ -61,12 +71,22 @@ std::vector<JZ_Info> &NetSysUserVeh::driverLicences()
     return m_licences;
 }
 
+const NetSysUserVeh::ReloadOutcome &NetSysUserVeh::driverLicencesReload() const
+{
+    return m_licencesReload;
+}
+
 std::vector<CL_Info> &NetSysUserVeh::refreshVehicles()
 {
-    return reload<CLCX_API>(m_vehicles, currentUser()->YHDH);
+    return reload<CLCX_API>(m_vehicles, m_vehiclesAccount, m_vehiclesReload, currentUser()->YHDH);
 }
 
 std::vector<CL_Info> &NetSysUserVeh::vehicles()
 {
     return m_vehicles;
+}
+
+const NetSysUserVeh::ReloadOutcome &NetSysUserVeh::vehiclesReload() const
+{
+    return m_vehiclesReload;
 }

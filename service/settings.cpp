@@ -2,6 +2,7 @@
 
 #include "service/aes.h"
 #include "service/json_read.h"
+#include "service/soap_context.h"
 
 #include <json/value.h>
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-std::atomic<const Settings *> g_current{nullptr};
+std::atomic<const Settings *> g_current {nullptr};
 
 // Number of UTF-8 code points of a text (continuation bytes are not counted).
 std::size_t characters(const std::string &s)
@@ -66,7 +67,7 @@ bool isBase64Text(const std::string &s)
 class KeyReader
 {
 public:
-    KeyReader(const Json::Value &root, std::string &error) : m_root(root), m_error(error) {}
+    KeyReader(const Json::Value &root, std::string &error) : m_root(root), m_error(error) { }
 
     bool failed() const { return m_failed; }
 
@@ -75,8 +76,7 @@ public:
     {
         const Json::Value *v = &m_root;
         std::size_t start = 0;
-        while (true)
-        {
+        while (true) {
             const std::size_t dot = key.find('.', start);
             const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
             if (!v->isObject())
@@ -131,12 +131,9 @@ public:
             return;
         const Json::Value &v = at(key);
         std::vector<std::string> list;
-        if (v.isArray())
-        {
-            for (const Json::Value &e : v)
-            {
-                if (!e.isString())
-                {
+        if (v.isArray()) {
+            for (const Json::Value &e : v) {
+                if (!e.isString()) {
                     list.clear();
                     break;
                 }
@@ -155,27 +152,23 @@ public:
         if (m_failed)
             return;
         const Json::Value &v = at(key);
-        if (v.isNull())
-        {
+        if (v.isNull()) {
             fail(key, "is missing");
             return;
         }
         const std::string form = "must be a list of " + std::to_string(rows) + " rows {\"code\", \"name\"}";
-        if (!v.isArray() || v.size() != rows)
-        {
+        if (!v.isArray() || v.size() != rows) {
             fail(key, form);
             return;
         }
         std::vector<Settings::CodeName> table;
-        for (const Json::Value &row : v)
-        {
+        for (const Json::Value &row : v) {
             static const char kCode[] = "code";
             static const char kName[] = "name";
             const Json::Value *code = row.isObject() ? row.find(kCode, kCode + 4) : nullptr;
             const Json::Value *name = row.isObject() ? row.find(kName, kName + 4) : nullptr;
-            if (!code || !name || !code->isString() || !name->isString() || code->asString().empty() ||
-                name->asString().empty())
-            {
+            if (!code || !name || !code->isString() || !name->isString() || code->asString().empty()
+                || name->asString().empty()) {
                 fail(key, form);
                 return;
             }
@@ -200,19 +193,17 @@ private:
 
 } // namespace
 
-Settings::Settings() : m_buildVersion(TRAFFIC_BUILD_VERSION) {}
+Settings::Settings() : m_buildVersion(TRAFFIC_BUILD_VERSION) { }
 
 bool Settings::loadFile(const std::string &path, Settings &out, std::string &error)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
+    if (!in) {
         error = "settings file cannot be read";
         return false;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-    {
+    if (in.bad()) {
         error = "settings file cannot be read";
         return false;
     }
@@ -222,8 +213,7 @@ bool Settings::loadFile(const std::string &path, Settings &out, std::string &err
 bool Settings::loadText(const std::string &json, Settings &out, std::string &error)
 {
     Json::Value root;
-    if (!service::jsonread::parseJson(json, root) || !root.isObject())
-    {
+    if (!service::jsonread::parseJson(json, root) || !root.isObject()) {
         error = "settings file is not a JSON object";
         return false;
     }
@@ -239,15 +229,12 @@ bool Settings::read(const Json::Value &root, std::string &error)
     KeyReader r(root, error);
 
     // Service wire.
-    if (r.present("service.endpoint"))
-    {
+    if (r.present("service.endpoint")) {
         r.text("service.endpoint", m_serviceEndpoint);
         if (!r.failed() && m_serviceEndpoint.rfind("http://", 0) != 0 && m_serviceEndpoint.rfind("https://", 0) != 0)
             r.fail("service.endpoint", "must be an http:// or https:// URL");
         r.optionalText("service.host", m_serviceHost);
-    }
-    else
-    {
+    } else {
         r.text("service.host", m_serviceHost);
         if (!r.failed() && (m_serviceHost.empty() || m_serviceHost.find_first_of("/ ") != std::string::npos))
             r.fail("service.host", "must be a host name");
@@ -271,6 +258,8 @@ bool Settings::read(const Json::Value &root, std::string &error)
     r.optionalInt("service.timeouts.connect", m_serviceConnectTimeout, 0, 86400);
     r.optionalInt("service.timeouts.send", m_serviceSendTimeout, 0, 86400);
     r.optionalInt("service.timeouts.receive", m_serviceReceiveTimeout, 0, 86400);
+    r.optionalInt("service.timeouts.call", m_serviceCallTimeout, 1, 86400);
+    r.optionalInt("service.maxReplyBytes", m_serviceMaxReplyBytes, 1024, 1 << 30);
 
     // Cipher and service account.
     r.text("cipher.key", m_cipherKey);
@@ -278,15 +267,13 @@ bool Settings::read(const Json::Value &root, std::string &error)
         r.fail("cipher.key", "must be 16 ASCII characters");
     std::string ivHex;
     r.text("cipher.iv", ivHex);
-    if (!r.failed())
-    {
+    if (!r.failed()) {
         bool hex = ivHex.size() == 32;
         for (char c : ivHex)
             hex = hex && isHex(c);
         if (!hex)
             r.fail("cipher.iv", "must be 32 hexadecimal digits");
-        else
-        {
+        else {
             m_cipherIv.clear();
             for (std::size_t i = 0; i < 32; i += 2)
                 m_cipherIv += static_cast<char>(hexValue(ivHex[i]) * 16 + hexValue(ivHex[i + 1]));
@@ -294,8 +281,7 @@ bool Settings::read(const Json::Value &root, std::string &error)
     }
     r.text("account.nameEnc", m_accountNameEnc);
     r.text("account.passwordEnc", m_accountPasswordEnc);
-    if (!r.failed())
-    {
+    if (!r.failed()) {
         AES aes(m_cipherKey, m_cipherIv);
         bool ok = false;
         if (m_accountNameEnc.size() != 24 || !isBase64Text(m_accountNameEnc))
@@ -330,8 +316,10 @@ bool Settings::read(const Json::Value &root, std::string &error)
 
     // Codes and province.
     r.text("codes.provinceDivisionPrefix", m_provinceDivisionPrefix);
-    if (!r.failed() && (m_provinceDivisionPrefix.size() != 2 || !std::isdigit(static_cast<unsigned char>(m_provinceDivisionPrefix[0])) ||
-                        !std::isdigit(static_cast<unsigned char>(m_provinceDivisionPrefix[1]))))
+    if (!r.failed()
+        && (m_provinceDivisionPrefix.size() != 2
+            || !std::isdigit(static_cast<unsigned char>(m_provinceDivisionPrefix[0]))
+            || !std::isdigit(static_cast<unsigned char>(m_provinceDivisionPrefix[1]))))
         r.fail("codes.provinceDivisionPrefix", "must be two digits");
     r.codeTable("codes.cityCodeTable", m_cityCodeTable, 16);
     r.text("binding.archiveAuthorityPrefix", m_archiveAuthorityPrefix);
@@ -359,6 +347,8 @@ void Settings::install(Settings s)
         all->push_back(std::move(made));
     }
     g_current.store(current, std::memory_order_release);
+    // Every proxy made or reset from now on follows the settings current at that moment.
+    service::prepareEveryProxy();
 }
 
 const Settings &Settings::current()
@@ -377,8 +367,7 @@ bool Settings::installed()
 
 std::string Settings::locate(int argc, char **argv)
 {
-    for (int i = 1; argv && i + 1 < argc; ++i)
-    {
+    for (int i = 1; argv && i + 1 < argc; ++i) {
         if (argv[i] && std::strcmp(argv[i], "--settings") == 0 && argv[i + 1])
             return argv[i + 1];
     }
@@ -403,6 +392,13 @@ Settings Settings::withEndpoint(const std::string &endpoint) const
 {
     Settings s(*this);
     s.m_serviceEndpoint = endpoint;
+    return s;
+}
+
+Settings Settings::withCallTimeout(int seconds) const
+{
+    Settings s(*this);
+    s.m_serviceCallTimeout = seconds;
     return s;
 }
 

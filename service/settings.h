@@ -49,6 +49,8 @@ public:
     Settings withLoopbackPort(int port) const;
     // A copy with the whole endpoint replaced.
     Settings withEndpoint(const std::string &endpoint) const;
+    // A copy whose calls each end after seconds at the latest.
+    Settings withCallTimeout(int seconds) const;
 
     // ---- service wire -------------------------------------------------------------------------
     const std::string &serviceHost() const { return m_serviceHost; }
@@ -61,10 +63,15 @@ public:
     const std::string &toolingNamespace() const { return m_toolingNamespace; }
     // jkxlh, 14 characters. Secret: never print it.
     const std::string &interfaceSerial() const { return m_interfaceSerial; }
-    // Optional time-outs of ordinary calls, in seconds; 0 waits without limit.
+    // Time-outs of one wait of a call (connecting, sending, receiving), in seconds; 0 sets none
+    // of its own, so only the call's deadline bounds that wait.
     int serviceConnectTimeout() const { return m_serviceConnectTimeout; }
     int serviceSendTimeout() const { return m_serviceSendTimeout; }
     int serviceReceiveTimeout() const { return m_serviceReceiveTimeout; }
+    // Deadline of one whole call, from opening the connection to the end of the reply, in seconds.
+    int serviceCallTimeout() const { return m_serviceCallTimeout; }
+    // Largest reply a call reads, in bytes; a longer one fails the call.
+    int serviceMaxReplyBytes() const { return m_serviceMaxReplyBytes; }
 
     // ---- cipher and service account (secrets: never print them) ---------------------------------
     // 16 ASCII characters used as the AES-128 key bytes.
@@ -115,9 +122,11 @@ private:
     std::string m_serviceNamespace;
     std::string m_toolingNamespace;
     std::string m_interfaceSerial;
-    int m_serviceConnectTimeout = 0;
-    int m_serviceSendTimeout = 0;
-    int m_serviceReceiveTimeout = 0;
+    int m_serviceConnectTimeout = 10;
+    int m_serviceSendTimeout = 30;
+    int m_serviceReceiveTimeout = 30;
+    int m_serviceCallTimeout = 60;
+    int m_serviceMaxReplyBytes = 8 * 1024 * 1024;
     std::string m_cipherKey;
     std::string m_cipherIv;
     std::string m_accountNameEnc;
@@ -129,7 +138,7 @@ private:
     std::string m_credentialService = "traffic-client";
     int m_loginConnectTimeout = 60000;
     int m_loginAcceptTimeout = 60000;
-    std::vector<std::string> m_paymentAllowedSchemes{"http", "https"};
+    std::vector<std::string> m_paymentAllowedSchemes {"http", "https"};
     std::string m_provinceDivisionPrefix;
     std::vector<CodeName> m_cityCodeTable;
     std::string m_archiveAuthorityPrefix;

@@ -7,7 +7,10 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -40,6 +43,168 @@ std::string escaped(const char *text)
             out += static_cast<char>(*p);
     }
     return out;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// ---- call limits ---------------------------------------------------------------------------
+// A plug-in of the context: it keeps the runtime's own transport functions and wraps them, so
+// that each wait of the runtime is cut to what is left of the call's deadline.
+
+const char kCallLimitsId[] = "traffic-call-limits";
+
+// Largest piece handed to the runtime's send at once, so that the deadline is looked at again
+// between pieces of a long request.
+constexpr std::size_t kSendPiece = 16 * 1024;
+
+struct CallLimits
+{
+    SOAP_SOCKET (*open)(struct soap *, const char *, const char *, int) = nullptr;
+    int (*close)(struct soap *) = nullptr;
+    int (*send)(struct soap *, const char *, size_t) = nullptr;
+    size_t (*recv)(struct soap *, char *, size_t) = nullptr;
+    Clock::duration callTime {};
+    // Set when the connection is opened; no deadline runs while armed is false.
+    Clock::time_point deadline {};
+    bool armed = false;
+};
+
+CallLimits *limitsOf(struct soap *soap)
+{
+    return static_cast<CallLimits *>(soap_lookup_plugin(soap, kCallLimitsId));
+}
+
+// A runtime time-out (positive: seconds, negative: microseconds, 0: none) shortened to left, and
+// never 0, so the runtime always waits with a limit.
+int shortened(int timeout, Clock::duration left)
+{
+    using std::chrono::microseconds;
+    long long us = std::max<long long>(1, std::chrono::duration_cast<microseconds>(left).count());
+    const long long own = timeout > 0 ? timeout * 1000000LL : -static_cast<long long>(timeout);
+    if (own > 0)
+        us = std::min(us, own);
+    // Negative values hold at most about 2,147 seconds; longer waits are given in whole seconds.
+    if (us > 2000000000LL)
+        return static_cast<int>(us / 1000000);
+    return -static_cast<int>(us);
+}
+
+// Sets a time-out of the context for the length of one call of the runtime.
+class TimeoutFor
+{
+public:
+    TimeoutFor(int &field, int value) : m_field(field), m_saved(field) { m_field = value; }
+    ~TimeoutFor() { m_field = m_saved; }
+    TimeoutFor(const TimeoutFor &) = delete;
+    TimeoutFor &operator=(const TimeoutFor &) = delete;
+
+private:
+    int &m_field;
+    int m_saved;
+};
+
+SOAP_SOCKET openWithinDeadline(struct soap *soap, const char *endpoint, const char *host, int port)
+{
+    CallLimits *limits = limitsOf(soap);
+    limits->deadline = Clock::now() + limits->callTime;
+    limits->armed = true;
+    const Clock::duration left = limits->callTime;
+    // The send and receive time-outs are in force while connecting too, so the runtime leaves the
+    // socket non-blocking and none of its later waits is without limit.
+    TimeoutFor connect(soap->connect_timeout, shortened(soap->connect_timeout, left));
+    TimeoutFor send(soap->send_timeout, shortened(soap->send_timeout, left));
+    TimeoutFor receive(soap->recv_timeout, shortened(soap->recv_timeout, left));
+    return limits->open(soap, endpoint, host, port);
+}
+
+int closeAndDisarm(struct soap *soap)
+{
+    CallLimits *limits = limitsOf(soap);
+    limits->armed = false;
+    return limits->close(soap);
+}
+
+int sendWithinDeadline(struct soap *soap, const char *data, size_t length)
+{
+    CallLimits *limits = limitsOf(soap);
+    if (!limits->armed)
+        return limits->send(soap, data, length);
+    do {
+        const Clock::duration left = limits->deadline - Clock::now();
+        if (left <= Clock::duration::zero()) {
+            soap->errnum = ETIMEDOUT;
+            return SOAP_EOF;
+        }
+        const size_t piece = std::min(length, kSendPiece);
+        TimeoutFor send(soap->send_timeout, shortened(soap->send_timeout, left));
+        if (const int status = limits->send(soap, data, piece))
+            return status;
+        data += piece;
+        length -= piece;
+    } while (length > 0);
+    return SOAP_OK;
+}
+
+size_t receiveWithinDeadline(struct soap *soap, char *buffer, size_t length)
+{
+    CallLimits *limits = limitsOf(soap);
+    if (!limits->armed)
+        return limits->recv(soap, buffer, length);
+    const Clock::duration left = limits->deadline - Clock::now();
+    if (left <= Clock::duration::zero()) {
+        soap->errnum = ETIMEDOUT;
+        return 0; // the end of the input, for the runtime
+    }
+    TimeoutFor receive(soap->recv_timeout, shortened(soap->recv_timeout, left));
+    return limits->recv(soap, buffer, length);
+}
+
+int copyLimits(struct soap *, struct soap_plugin *copy, struct soap_plugin *original)
+{
+    auto *limits = new CallLimits(*static_cast<CallLimits *>(original->data));
+    limits->armed = false;
+    copy->data = limits;
+    return SOAP_OK;
+}
+
+// The plug-in goes with its context (finalising it, or resetting it): the runtime's own functions
+// come back first, so nothing that runs after can reach the wrappers without their data.
+void deleteLimits(struct soap *soap, struct soap_plugin *plugin)
+{
+    auto *limits = static_cast<CallLimits *>(plugin->data);
+    if (soap->fopen == openWithinDeadline)
+        soap->fopen = limits->open;
+    if (soap->fclose == closeAndDisarm)
+        soap->fclose = limits->close;
+    if (soap->fsend == sendWithinDeadline)
+        soap->fsend = limits->send;
+    if (soap->frecv == receiveWithinDeadline)
+        soap->frecv = limits->recv;
+    delete limits;
+    plugin->data = nullptr;
+}
+
+int createLimits(struct soap *soap, struct soap_plugin *plugin, void *)
+{
+    auto *limits = new CallLimits;
+    limits->open = soap->fopen;
+    limits->close = soap->fclose;
+    limits->send = soap->fsend;
+    limits->recv = soap->frecv;
+    plugin->id = kCallLimitsId;
+    plugin->data = limits;
+    plugin->fcopy = copyLimits;
+    plugin->fdelete = deleteLimits;
+    soap->fopen = openWithinDeadline;
+    soap->fclose = closeAndDisarm;
+    soap->fsend = sendWithinDeadline;
+    soap->frecv = receiveWithinDeadline;
+    return SOAP_OK;
+}
+
+void prepareProxyWithCurrentSettings(struct soap *soap)
+{
+    prepareClientContext(*soap, Settings::current());
 }
 
 // The runtime's own reader of HTTP header lines (the same function in every context).
@@ -88,6 +253,27 @@ void prepareSoapContext(struct soap &ctx, const Settings &settings)
         g_runtimeHeaderReader.store(ctx.fparsehdr);
         ctx.fparsehdr = readHeaderLine;
     }
+}
+
+void prepareClientContext(struct soap &ctx, const Settings &settings)
+{
+    prepareSoapContext(ctx, settings);
+    ctx.connect_timeout = settings.serviceConnectTimeout();
+    ctx.send_timeout = settings.serviceSendTimeout();
+    ctx.recv_timeout = settings.serviceReceiveTimeout();
+    ctx.recv_maxlength = static_cast<ULONG64>(settings.serviceMaxReplyBytes());
+    CallLimits *limits = limitsOf(&ctx);
+    if (!limits) {
+        if (soap_register_plugin(&ctx, createLimits) != SOAP_OK)
+            return;
+        limits = limitsOf(&ctx);
+    }
+    limits->callTime = std::chrono::seconds(settings.serviceCallTimeout());
+}
+
+void prepareEveryProxy()
+{
+    qvr_set_proxy_preparer(prepareProxyWithCurrentSettings);
 }
 
 void printSoapFault(struct soap &ctx)

@@ -9,6 +9,10 @@
 #    and WriteData_ResResult. The definition must spell them with _USCORE so that their elements
 #    are named with "_" (a bare "_" would be written as "-"); the element names in the
 #    serializers are string literals and stay as they are.
+# 4. The proxy's initialise operation ends by calling qvr_prepare_proxy, which installs the
+#    namespace table of the settings, UTF-8 texts, no keep-alive, MSG_NOSIGNAL and the call
+#    limits; construction and reset() both run it. reset() keeps the endpoint the proxy was given
+#    (the generated one would drop it and fall back to the placeholder endpoint).
 # Each rewrite must find its text the expected number of times, so a changed generator fails the
 # build instead of silently producing another wire format.
 
@@ -50,3 +54,12 @@ foreach(op QueryData WriteData)
     rewrite_once("${GEN_DIR}/${name}" "${op}_USCOREResResult" "${op}_ResResult" ${count})
   endforeach()
 endforeach()
+
+rewrite_once("${proxy_cpp}"
+  "\tsoap_set_namespaces(this, namespaces);\n}"
+  "\tsoap_set_namespaces(this, namespaces);\n\t{ extern void qvr_prepare_proxy(struct soap *); qvr_prepare_proxy(this); }\n}"
+  1)
+rewrite_once("${proxy_cpp}"
+  "\tsoap_done(this);\n\tsoap_initialize(this);\n\t${PROXY}_init(SOAP_IO_DEFAULT, SOAP_IO_DEFAULT);\n}"
+  "\tconst char *kept_endpoint = soap_endpoint;\n\tsoap_done(this);\n\tsoap_initialize(this);\n\t${PROXY}_init(SOAP_IO_DEFAULT, SOAP_IO_DEFAULT);\n\tsoap_endpoint = kept_endpoint;\n}"
+  1)

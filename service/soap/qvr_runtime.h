@@ -1,6 +1,6 @@
 #pragma once
-// Run-time pieces of the generated SOAP code that depend on the deployment: the namespace table
-// and the default SOAPAction of each operation.
+// Run-time pieces of the generated SOAP code that depend on the deployment: the namespace table,
+// the default SOAPAction of each operation and the preparation of every proxy context.
 
 struct soap;
 struct Namespace;
@@ -18,3 +18,11 @@ const char *qvr_default_action(struct soap *soap, const char *suffix);
 // Writes a char* element like the generated writer, but with a line feed in the content written as
 // the character reference "&#xA;". An absent text writes nothing.
 int qvr_out_string_lf(struct soap *soap, const char *tag, int id, char *const *a, const char *type);
+
+// Called by the generated proxy at the end of its initialise operation, so that constructing a
+// proxy and its reset() give the same context. Runs the preparer installed last (nothing before
+// one is installed).
+void qvr_prepare_proxy(struct soap *soap);
+
+// Installs the function qvr_prepare_proxy runs; any thread may call it.
+void qvr_set_proxy_preparer(void (*prepare)(struct soap *soap));

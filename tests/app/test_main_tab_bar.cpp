@@ -17,17 +17,19 @@ namespace {
 
 using apptest::AppHarness;
 
-class MainTabBarTest : public ::testing::Test {
+class MainTabBarTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(app.ok()) << app.error(); }
     AppHarness app;
 };
 
-TEST_F(MainTabBarTest, LoadingReloadsTheBoundListsAndMakesTheBarOpaque) {
+TEST_F(MainTabBarTest, LoadingReloadsTheBoundListsAndMakesTheBarOpaque)
+{
     auto tabs = app.launchAndLogin(QStringLiteral("demo03"), QStringLiteral("demo789"));
     ASSERT_TRUE(tabs);
-    const auto& licences = NetSysUserVeh::instance()->driverLicences();
-    const auto& vehicles = NetSysUserVeh::instance()->vehicles();
+    const auto &licences = NetSysUserVeh::instance()->driverLicences();
+    const auto &vehicles = NetSysUserVeh::instance()->vehicles();
     ASSERT_EQ(licences.size(), 1u);
     EXPECT_EQ(licences[0].XM, "王五");
     ASSERT_EQ(vehicles.size(), 1u);
@@ -38,32 +40,38 @@ TEST_F(MainTabBarTest, LoadingReloadsTheBoundListsAndMakesTheBarOpaque) {
     app.screenshot(QStringLiteral("main_tabs"));
 }
 
-TEST_F(MainTabBarTest, AFailedReloadLeavesAnEmptyList) {
+TEST_F(MainTabBarTest, AFailedReloadIsToldByTheHolder)
+{
     // The tab bar's reload and the hub's own reload of the licences both fail.
     app.fake().injectFault("RES_T020", fake::Fault::dropConnection());
     app.fake().injectFault("RES_T020", fake::Fault::dropConnection());
     auto tabs = app.launchAndLogin(QStringLiteral("demo03"), QStringLiteral("demo789"));
     ASSERT_TRUE(tabs);
-    EXPECT_TRUE(NetSysUserVeh::instance()->driverLicences().empty());
+    EXPECT_FALSE(NetSysUserVeh::instance()->driverLicencesReload().success);
+    EXPECT_EQ(NetSysUserVeh::instance()->driverLicencesReload().error, "网络异常错误");
+    EXPECT_TRUE(NetSysUserVeh::instance()->vehiclesReload().success);
     EXPECT_EQ(NetSysUserVeh::instance()->vehicles().size(), 1u);
 }
 
-TEST_F(MainTabBarTest, OlderSystemsGetTheTint) {
+TEST_F(MainTabBarTest, OlderSystemsGetTheTint)
+{
     ui::Device::setSystemVersion(QStringLiteral("6.1"));
     auto tabs = app.launchAndLogin(QStringLiteral("demo01"), QStringLiteral("demo123"));
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->tabBar()->tintColor(), QColor(91, 112, 185));
 }
 
-TEST_F(MainTabBarTest, TaggedItemsNameTheTopBar) {
+TEST_F(MainTabBarTest, TaggedItemsNameTheTopBar)
+{
     auto tabs = app.launchAndLogin(QStringLiteral("demo01"), QStringLiteral("demo123"));
     ASSERT_TRUE(tabs);
     ASSERT_EQ(tabs->topbar, &tabs->navigationItem());
-    struct Case {
+    struct Case
+    {
         int tag;
         bool names;
     };
-    for (const Case c : {Case{1, true}, Case{3, true}, Case{5, true}, Case{0, false}, Case{6, false}}) {
+    for (const Case c : {Case {1, true}, Case {3, true}, Case {5, true}, Case {0, false}, Case {6, false}}) {
         tabs->topbar->setTitle(QStringLiteral("before"));
         ui::TabBarItem item;
         item.set(QStringLiteral("tab %1").arg(c.tag), QString(), c.tag);
@@ -72,7 +80,8 @@ TEST_F(MainTabBarTest, TaggedItemsNameTheTopBar) {
     }
 }
 
-TEST_F(MainTabBarTest, TappingATabShowsItsTitleOnTop) {
+TEST_F(MainTabBarTest, TappingATabShowsItsTitleOnTop)
+{
     auto tabs = app.launchAndLogin(QStringLiteral("demo01"), QStringLiteral("demo123"));
     ASSERT_TRUE(tabs);
     const auto children = tabs->viewControllers();
@@ -86,4 +95,4 @@ TEST_F(MainTabBarTest, TappingATabShowsItsTitleOnTop) {
     EXPECT_EQ(tabs->navigationController()->navigationBar()->titleText(), children[last]->tabBarItem().title());
 }
 
-}  // namespace
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <set>
 #include <string>
 
@@ -16,17 +17,20 @@
 
 namespace {
 
-class UserLoginAPITest : public ::testing::Test {
+class UserLoginAPITest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(fake.ok()) << fake.error(); }
 
-    fake::CallRecord lastCall() {
+    fake::CallRecord lastCall()
+    {
         const auto calls = fake.service().calls();
         EXPECT_FALSE(calls.empty());
-        return calls.empty() ? fake::CallRecord{} : calls.back();
+        return calls.empty() ? fake::CallRecord {} : calls.back();
     }
 
-    static Json::Value headerOf(const fake::CallRecord& call) {
+    static Json::Value headerOf(const fake::CallRecord &call)
+    {
         Json::Value header;
         EXPECT_TRUE(service::jsonread::parseJson(call.header, header)) << call.header;
         return header;
@@ -35,7 +39,8 @@ protected:
     fake::testing::RunningFake fake;
 };
 
-TEST_F(UserLoginAPITest, ConstructionSetsTheLoginFieldsAndTimeOuts) {
+TEST_F(UserLoginAPITest, ConstructionSetsTheLoginFieldsAndTimeOuts)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     EXPECT_EQ(api.xtlb, "04");
     EXPECT_EQ(api.jkxlh, fake.settings().interfaceSerial());
@@ -43,12 +48,14 @@ TEST_F(UserLoginAPITest, ConstructionSetsTheLoginFieldsAndTimeOuts) {
     EXPECT_EQ(api.error, "no error");
     EXPECT_EQ(api.m_soapProxy.connect_timeout, 60000);
     EXPECT_EQ(api.m_soapProxy.accept_timeout, 60000);
-    EXPECT_EQ(api.m_soapProxy.recv_timeout, 0);
-    EXPECT_EQ(api.m_soapProxy.send_timeout, 0);
+    // Sending and receiving wait as long as for every call; the call's deadline bounds it all.
+    EXPECT_EQ(api.m_soapProxy.recv_timeout, fake.settings().serviceReceiveTimeout());
+    EXPECT_EQ(api.m_soapProxy.send_timeout, fake.settings().serviceSendTimeout());
     EXPECT_TRUE(api._success);
 }
 
-TEST_F(UserLoginAPITest, VersionCallSendsTheFixedDocumentAndReadsTheNewestVersion) {
+TEST_F(UserLoginAPITest, VersionCallSendsTheFixedDocumentAndReadsTheNewestVersion)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     EXPECT_EQ(api.getVersion(), "1.0");
     EXPECT_TRUE(api._success);
@@ -60,9 +67,8 @@ TEST_F(UserLoginAPITest, VersionCallSendsTheFixedDocumentAndReadsTheNewestVersio
     EXPECT_EQ(call.document, "{\"ClientType\":\"1\"}");
     const Json::Value header = headerOf(call);
     EXPECT_EQ(header["LoginUser"].asString(), "getVersion");
-    const std::array<std::string, 16> authorities = {"岵A", "岵B", "岵C", "岵D", "岵E", "岵F",
-                                                     "岵G", "岵H", "岵J", "岵K", "岵L", "岵M",
-                                                     "岵N", "岵P", "岵R", "岵S"};
+    const std::array<std::string, 16> authorities = {
+        "岵A", "岵B", "岵C", "岵D", "岵E", "岵F", "岵G", "岵H", "岵J", "岵K", "岵L", "岵M", "岵N", "岵P", "岵R", "岵S"};
     EXPECT_NE(std::find(authorities.begin(), authorities.end(), header["Fzjg"].asString()), authorities.end())
         << header["Fzjg"].asString();
     EXPECT_EQ(api.error, "no error");
@@ -79,9 +85,11 @@ TEST_F(UserLoginAPITest, VersionCallSendsTheFixedDocumentAndReadsTheNewestVersio
     EXPECT_GT(picked.size(), 1u);
 }
 
-TEST_F(UserLoginAPITest, VersionAnswersWithoutAUsableVersionGiveAnEmptyText) {
-    struct Case {
-        const char* reply;
+TEST_F(UserLoginAPITest, VersionAnswersWithoutAUsableVersionGiveAnEmptyText)
+{
+    struct Case
+    {
+        const char *reply;
         bool success;
     };
     const Case cases[] = {
@@ -95,7 +103,7 @@ TEST_F(UserLoginAPITest, VersionAnswersWithoutAUsableVersionGiveAnEmptyText) {
         {R"({"Code":"1","Message":"维护中"})", false},
         {"not json at all", false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         UserLoginAPI api(fake.settings().serviceEndpoint());
         fake.service().scriptReply("RES_C001", c.reply);
         EXPECT_EQ(api.getVersion(), "") << c.reply;
@@ -107,7 +115,8 @@ TEST_F(UserLoginAPITest, VersionAnswersWithoutAUsableVersionGiveAnEmptyText) {
     EXPECT_EQ(api.BaseSoapActionAPI::error, "维护中");
 }
 
-TEST_F(UserLoginAPITest, VersionTransportFailureFailsTheObject) {
+TEST_F(UserLoginAPITest, VersionTransportFailureFailsTheObject)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     fake.service().injectFault("RES_C001", fake::Fault::dropConnection());
     EXPECT_EQ(api.getVersion(), "");
@@ -116,7 +125,8 @@ TEST_F(UserLoginAPITest, VersionTransportFailureFailsTheObject) {
     EXPECT_EQ(api.error, "no error");
 }
 
-TEST_F(UserLoginAPITest, LoginByNameSendsNameAndPasswordAndKeepsTheRecord) {
+TEST_F(UserLoginAPITest, LoginByNameSendsNameAndPasswordAndKeepsTheRecord)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     ASSERT_TRUE(api.loginByName("demo01", "demo123"));
     EXPECT_EQ(api.m_userInfo.YHDH, "demo01");
@@ -137,7 +147,8 @@ TEST_F(UserLoginAPITest, LoginByNameSendsNameAndPasswordAndKeepsTheRecord) {
     EXPECT_EQ(copy.SFZMHM, api.m_userInfo.SFZMHM);
 }
 
-TEST_F(UserLoginAPITest, LoginByPhoneSendsPhoneAndUserType) {
+TEST_F(UserLoginAPITest, LoginByPhoneSendsPhoneAndUserType)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     ASSERT_TRUE(api.loginByPhone("13900000002", "demo456"));
     EXPECT_EQ(api.m_userInfo.YHDH, "demo02");
@@ -147,11 +158,13 @@ TEST_F(UserLoginAPITest, LoginByPhoneSendsPhoneAndUserType) {
     EXPECT_EQ(headerOf(call)["LoginUser"].asString(), "13900000002");
 }
 
-TEST_F(UserLoginAPITest, RefusalsGiveTheFixedTextOfTheMethod) {
-    struct Case {
+TEST_F(UserLoginAPITest, RefusalsGiveTheFixedTextOfTheMethod)
+{
+    struct Case
+    {
         bool byPhone;
-        const char* scripted;  // null: the fake's own refusal of a wrong password
-        const char* expected;
+        const char *scripted; // null: the fake's own refusal of a wrong password
+        const char *expected;
     };
     const Case cases[] = {
         {false, nullptr, "用户名或密码错误"},
@@ -162,10 +175,11 @@ TEST_F(UserLoginAPITest, RefusalsGiveTheFixedTextOfTheMethod) {
         {false, R"({"Code":"0","Message":"{\"total\":1,\"rows\":[{\"YHDH\":7}]}"})", "用户名或密码错误"},
         {true, "<html>", "手机号或密码错误"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         UserLoginAPI api(fake.settings().serviceEndpoint());
         ASSERT_TRUE(api.loginByName("demo01", "demo123"));
-        if (c.scripted) fake.service().scriptReply(c.byPhone ? "RES_L001" : "RES_L000", c.scripted);
+        if (c.scripted)
+            fake.service().scriptReply(c.byPhone ? "RES_L001" : "RES_L000", c.scripted);
         const bool ok = c.byPhone ? api.loginByPhone("13900000001", "wrong") : api.loginByName("demo01", "wrong");
         EXPECT_FALSE(ok) << (c.scripted ? c.scripted : "wrong password");
         EXPECT_EQ(api.error, c.expected) << (c.scripted ? c.scripted : "wrong password");
@@ -173,9 +187,10 @@ TEST_F(UserLoginAPITest, RefusalsGiveTheFixedTextOfTheMethod) {
     }
 }
 
-TEST_F(UserLoginAPITest, NetworkFailureGivesTheNetworkText) {
-    for (const fake::Fault& fault : {fake::Fault::dropConnection(), fake::Fault::http500(),
-                                     fake::Fault::soapFault(), fake::Fault::missingResult()}) {
+TEST_F(UserLoginAPITest, NetworkFailureGivesTheNetworkText)
+{
+    for (const fake::Fault &fault : {fake::Fault::dropConnection(), fake::Fault::http500(), fake::Fault::soapFault(),
+             fake::Fault::missingResult()}) {
         UserLoginAPI api(fake.settings().serviceEndpoint());
         fake.service().injectFault("RES_L000", fault);
         EXPECT_FALSE(api.loginByName("demo01", "demo123"));
@@ -184,13 +199,28 @@ TEST_F(UserLoginAPITest, NetworkFailureGivesTheNetworkText) {
     }
 }
 
-TEST_F(UserLoginAPITest, ScreensCopyCarriesEveryFieldAsText) {
+TEST_F(UserLoginAPITest, TheDeadlineOfEveryCallBoundsTheLoginToo)
+{
+    // The login keeps its own long connect time-out; a service that never answers still ends the
+    // call at the deadline every call has.
+    Settings::install(fake.settings().withCallTimeout(1));
+    UserLoginAPI api(fake.settings().serviceEndpoint());
+    EXPECT_EQ(api.m_soapProxy.connect_timeout, 60000);
+    fake.service().injectFault("RES_L000", fake::Fault::neverAnswer());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(api.loginByName("demo01", "demo123"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(api.error, "网络错误");
+}
+
+TEST_F(UserLoginAPITest, ScreensCopyCarriesEveryFieldAsText)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     ASSERT_TRUE(api.loginByName("demo01", "demo123"));
     const std::shared_ptr<NSUserInfo> user = api.makeNSUserInfo();
     ASSERT_TRUE(user);
-#define EXPECT_SAME_FIELD(name)                                                    \
-    EXPECT_EQ(user->name().toStdString(), api.m_userInfo.name) << #name;            \
+#define EXPECT_SAME_FIELD(name)                                                                                        \
+    EXPECT_EQ(user->name().toStdString(), api.m_userInfo.name) << #name;                                               \
     EXPECT_FALSE(user->name().isNull()) << #name " is an empty text, not missing";
     USER_INFO_FIELDS(EXPECT_SAME_FIELD)
 #undef EXPECT_SAME_FIELD
@@ -198,7 +228,8 @@ TEST_F(UserLoginAPITest, ScreensCopyCarriesEveryFieldAsText) {
     EXPECT_TRUE(user->DWDD().isEmpty());
 }
 
-TEST(NSUserInfo, ANewObjectHasNoValues) {
+TEST(NSUserInfo, ANewObjectHasNoValues)
+{
     NSUserInfo user;
 #define EXPECT_NO_VALUE(name) EXPECT_TRUE(user.name().isNull()) << #name;
     USER_INFO_FIELDS(EXPECT_NO_VALUE)
@@ -207,4 +238,4 @@ TEST(NSUserInfo, ANewObjectHasNoValues) {
     EXPECT_EQ(user.SMBJ(), QStringLiteral("0"));
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,11 @@
 // One full call (NetDataRecv::send, checkResult, list parse of a 10-row reply) against the
 // in-process fake service on loopback, beside a bare proxy call that carries the same bytes with
-// no cipher and no JSON work on the client. Target: full / bare stays under 1.5.
+// no cipher and no JSON work on the client. Target: full / bare stays under 1.5 (CPU column: the
+// client thread only).
+//
+// Then the reading of that reply alone: the check and the list parse as a call does them (the
+// parse takes the check's reading of the envelope), beside the same work with the envelope read
+// twice, as it was before the parse was shared.
 #include "service/base_soap_header.h"
 #include "service/json_read.h"
 #include "service/jz_info.h"
@@ -32,9 +37,10 @@ struct Stage
         if (!fake.ok())
             return;
         for (int i = 1; i < 10; ++i)
-            fake.service().world().execute(
-                "INSERT INTO drv_bindings (YHDH, SXH, SFZMHM, DABH, XM, FZJG) VALUES ('demo03', ?1, ?2, ?3, '王五', '岵A')",
-                {std::to_string(900 + i), "99010319700101" + std::to_string(1000 + i), "99010076" + std::to_string(1000 + i)});
+            fake.service().world().execute("INSERT INTO drv_bindings (YHDH, SXH, SFZMHM, DABH, XM, FZJG) VALUES "
+                                           "('demo03', ?1, ?2, ?3, '王五', '岵A')",
+                {std::to_string(900 + i), "99010319700101" + std::to_string(1000 + i),
+                    "99010076" + std::to_string(1000 + i)});
         const std::string docs = fake.directory() + "/Documents";
         service::setDocumentsDirectoryProvider([docs] { return docs; });
     }
@@ -47,19 +53,25 @@ Stage &stage()
     return *s;
 }
 
+// True when the fake service runs; otherwise the benchmark is skipped with the reason.
+bool staged(benchmark::State &state)
+{
+    if (stage().fake.ok())
+        return true;
+    state.SkipWithError(stage().fake.error().c_str());
+    return false;
+}
+
 void BM_FullSendCheckParse(benchmark::State &state)
 {
-    if (!stage().fake.ok())
-    {
-        state.SkipWithError(stage().fake.error().c_str());
+    if (!staged(state))
         return;
-    }
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         NetDataRecv api;
         const std::string reply = api.send(1, "RES_T020", kDocument, "岵A");
         std::vector<JZ_Info> list;
-        if (!api.checkResult(reply) || !service::jsonread::readList(reply, JZ_Info::fields(), list) || list.size() != 10)
+        if (!api.checkResult(reply) || !service::jsonread::readList(reply, JZ_Info::fields(), list)
+            || list.size() != 10)
             state.SkipWithError("the call did not return ten records");
         benchmark::DoNotOptimize(list);
     }
@@ -68,11 +80,8 @@ BENCHMARK(BM_FullSendCheckParse)->Unit(benchmark::kMicrosecond);
 
 void BM_BareProxyCall(benchmark::State &state)
 {
-    if (!stage().fake.ok())
-    {
-        state.SkipWithError(stage().fake.error().c_str());
+    if (!staged(state))
         return;
-    }
     const Settings &settings = Settings::current();
     // The same bytes as the full call, prepared once.
     std::string headerText;
@@ -85,8 +94,7 @@ void BM_BareProxyCall(benchmark::State &state)
     std::string doc = aes.encrypt(kDocument);
     std::string xtlb = "04", jkxlh = settings.interfaceSerial(), jkid = "RES_T020";
     const std::string endpoint = settings.serviceEndpoint();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         BasicHttpBinding_USCOREIqvrOutServiceProxy proxy(endpoint.c_str());
         service::prepareSoapContext(proxy, settings);
         SOAP_ENV__Header header;
@@ -107,6 +115,49 @@ void BM_BareProxyCall(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BareProxyCall)->Unit(benchmark::kMicrosecond);
+
+// The reply of the full call, read once.
+const std::string &listReply()
+{
+    static const std::string reply = [] {
+        NetDataRecv api;
+        return api.send(1, "RES_T020", kDocument, "岵A");
+    }();
+    return reply;
+}
+
+void BM_CheckThenParse(benchmark::State &state)
+{
+    if (!staged(state))
+        return;
+    const std::string &reply = listReply();
+    NetDataRecv api;
+    for (auto _ : state) {
+        std::vector<JZ_Info> list;
+        if (!api.checkResult(reply) || !service::jsonread::readList(reply, JZ_Info::fields(), list))
+            state.SkipWithError("the reply did not parse");
+        benchmark::DoNotOptimize(list);
+    }
+}
+BENCHMARK(BM_CheckThenParse)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckThenParseReadingTwice(benchmark::State &state)
+{
+    if (!staged(state))
+        return;
+    const std::string &reply = listReply();
+    for (auto _ : state) {
+        // The check's own reading of the envelope, then the parser's.
+        Json::Value envelope;
+        std::vector<JZ_Info> list;
+        if (!service::jsonread::parseJson(reply, envelope)
+            || !service::jsonread::readList(reply, JZ_Info::fields(), list))
+            state.SkipWithError("the reply did not parse");
+        benchmark::DoNotOptimize(envelope);
+        benchmark::DoNotOptimize(list);
+    }
+}
+BENCHMARK(BM_CheckThenParseReadingTwice)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

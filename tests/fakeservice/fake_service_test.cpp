@@ -110,7 +110,12 @@ TEST_F(FakeServiceTest, EachFaultReachesTheClient)
         Fault fault;
         bool callSucceeds;
         std::optional<std::string> result;
+        // How long the call waits for more of the reply (0: the settings' time-out).
+        int recvTimeoutMicroseconds = 0;
     };
+    const std::optional<std::string> usual = client->call(Operation::QueryDataRes, "RES_T030", doc).result;
+    ASSERT_TRUE(usual);
+    const std::string large = "{\"Code\":\"0\",\"Message\":\"" + std::string(100000 - 25, 'x') + "\"}";
     const Case cases[] = {
         {"HTTP 500", Fault::http500(), false, std::nullopt},
         {"SOAP fault", Fault::soapFault("服务维护中"), false, std::nullopt},
@@ -118,11 +123,19 @@ TEST_F(FakeServiceTest, EachFaultReachesTheClient)
         {"mustUnderstand header", Fault::mustUnderstandHeader(), false, std::nullopt},
         {"missing result", Fault::missingResult(), true, std::nullopt},
         {"raw body", Fault::rawBody(defaultNamespaceReply), true, std::string("{\"Code\":\"7\"}")},
+        // The client gives up after a while without a byte (and so ends the fault that holds it).
+        {"never answered", Fault::neverAnswer(), false, std::nullopt, 200000},
+        {"trickled: the usual answer, slowly", Fault::trickle(std::chrono::milliseconds(1)), true, usual},
+        {"oversize", Fault::oversize(large.size()), true, large},
+        {"truncated", Fault::truncated(), false, std::nullopt},
+        {"dropped during the reply", Fault::dropDuringReply(), false, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         fake.service().injectFault("RES_T030", c.fault);
+        client->recvTimeoutMicroseconds = c.recvTimeoutMicroseconds;
         const Reply faulty = client->call(Operation::QueryDataRes, "RES_T030", doc);
+        client->recvTimeoutMicroseconds = 0;
         EXPECT_EQ(faulty.status == SOAP_OK, c.callSucceeds) << "status " << faulty.status;
         EXPECT_EQ(faulty.result, c.result);
         EXPECT_EQ(fake.service().calls().back().reply, std::string("fault:") + fake::faultName(c.fault.kind));

@@ -48,7 +48,8 @@ public:
     Reply send(const std::string &jkid, const Json::Value &document, const std::string &loginUser = "demo01",
         const std::map<std::string, std::string> &more = {}) const;
 
-    // How long a call waits for the reply before it gives up and closes; 0 waits as gSOAP does.
+    // How long a call waits for more of the reply before it gives up and closes; 0 keeps the
+    // receive time-out of the settings.
     int recvTimeoutMicroseconds = 0;
 
     // The decrypted service account, as the settings hold it encrypted.

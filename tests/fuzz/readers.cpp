@@ -163,7 +163,8 @@ void checkPaymentAddress(const char *reader, const std::string &reply, const Rep
 }
 
 // The result check: 1 only for a "Code" that is exactly the text "0"; after a refusal the error
-// is the text of "Message", or the whole reply when "Message" is missing, null or not a text.
+// is the text of "Message", or the whole reply when "Message" is missing, null or not a text;
+// "error" and "" (no answer at all) are the network failure.
 void checkResultCheck(const char *reader, const std::string &reply, const ReplyModel &model)
 {
     // The check touches neither the context nor the connection, so one object serves every input.
@@ -171,9 +172,10 @@ void checkResultCheck(const char *reader, const std::string &reply, const ReplyM
     api->error = kKept;
     api->_success = false;
     const int accepted = api->checkResult(reply);
-    const bool mustAccept = reply != "error" && model.code() == std::optional<std::string>("0");
+    const bool noAnswer = reply == "error" || reply.empty();
+    const bool mustAccept = !noAnswer && model.code() == std::optional<std::string>("0");
     std::string error;
-    if (reply == "error")
+    if (noAnswer)
         error = "网络异常错误";
     else if (!mustAccept) {
         Json::Value root;

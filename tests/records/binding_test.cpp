@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,6 @@ protected:
 
     std::vector<std::string> interfacesCalled() { return fake::testing::interfacesOf(calls()); }
 
-
     fake::testing::RunningFake m_fake;
 };
 
@@ -102,7 +102,7 @@ TEST_F(BindingTest, BindLicenseSendsTheRecordsValuesWithItsAuthority)
     ASSERT_TRUE(api.bindLicense(kZhangSanId, "990100123456")) << api.error;
     EXPECT_TRUE(api._success);
     EXPECT_EQ(api.error, "");
-    ASSERT_EQ(interfacesCalled(), (Ids{"D010", "RES_T021"}));
+    ASSERT_EQ(interfacesCalled(), (Ids {"D010", "RES_T021"}));
     const fake::CallRecord d010 = calls()[0];
     const fake::CallRecord bind = calls()[1];
     // The authority found from the archive number's first four characters.
@@ -110,9 +110,10 @@ TEST_F(BindingTest, BindLicenseSendsTheRecordsValuesWithItsAuthority)
     EXPECT_EQ(bind.operation, "WriteData_Res");
     EXPECT_EQ(fake::testing::headerMember(bind, "Fzjg"), "岵A");
     EXPECT_EQ(fake::testing::headerMember(bind, "LoginUser"), "demo01");
-    EXPECT_EQ(bind.document, "{\"BZ\":\"\",\"DABH\":\"990100123456\",\"FZJG\":\"岵A\",\"SFZMHM\":\"" + kZhangSanId +
-                                 "\",\"SFZMMC\":\"1\",\"XH\":\"L0001\",\"XM\":\"张三\",\"YHDH\":\"demo01\","
-                                 "\"YHLX\":\"1\"}\n");
+    EXPECT_EQ(bind.document,
+        "{\"BZ\":\"\",\"DABH\":\"990100123456\",\"FZJG\":\"岵A\",\"SFZMHM\":\"" + kZhangSanId
+            + "\",\"SFZMMC\":\"1\",\"XH\":\"L0001\",\"XM\":\"张三\",\"YHDH\":\"demo01\","
+              "\"YHLX\":\"1\"}\n");
 
     const std::vector<JZ_Info> &licences = NetSysUserVeh::instance()->refreshDriverLicences();
     ASSERT_EQ(licences.size(), 1u);
@@ -129,7 +130,7 @@ TEST_F(BindingTest, AGivenAuthorityIsUsedForTheQueryAndTheRecordsForTheBinding)
 {
     DriverLicense_API api;
     ASSERT_TRUE(api.bindLicense(kZhangSanId, "990100123456", std::string("岵C"))) << api.error;
-    ASSERT_EQ(interfacesCalled(), (Ids{"D010", "RES_T021"}));
+    ASSERT_EQ(interfacesCalled(), (Ids {"D010", "RES_T021"}));
     EXPECT_EQ(fake::testing::headerMember(calls()[0], "Fzjg"), "岵C");
     EXPECT_EQ(fake::testing::headerMember(calls()[1], "Fzjg"), "岵A");
 }
@@ -138,15 +139,14 @@ TEST_F(BindingTest, ArchiveNumberOfNoAuthorityNeedsAChosenOne)
 {
     logIn("demo02");
     DriverLicense_API api;
-    for (const std::optional<std::string> &authority : {std::optional<std::string>(), std::optional<std::string>("")})
-    {
+    for (const std::optional<std::string> &authority : {std::optional<std::string>(), std::optional<std::string>("")}) {
         EXPECT_FALSE(api.bindLicense(kLiSiId, "990000654321", authority));
         EXPECT_FALSE(api._success);
         EXPECT_EQ(api.error, "未找到档案编号对应的发证机关");
         EXPECT_TRUE(calls().empty());
     }
     ASSERT_TRUE(api.bindLicense(kLiSiId, "990000654321", std::string("岵B"))) << api.error;
-    EXPECT_EQ(interfacesCalled(), (Ids{"D010", "RES_T021"}));
+    EXPECT_EQ(interfacesCalled(), (Ids {"D010", "RES_T021"}));
     EXPECT_EQ(api.error, "");
 }
 
@@ -166,18 +166,17 @@ TEST_F(BindingTest, ArchiveNumberMustEqualTheRecordsAndNeverBeEmpty)
         {"record without archive number", "", records_test::acceptedReply(R"({"total":1,"rows":[{"DABH":""}]})")},
         {"refused, typed empty", "", R"({"Code":"1","Message":"无此驾驶证"})"},
         {"letter case only", "99010012345a",
-         records_test::acceptedReply(R"({"total":1,"rows":[{"DABH":"99010012345A","FZJG":"岵A"}]})")},
+            records_test::acceptedReply(R"({"total":1,"rows":[{"DABH":"99010012345A","FZJG":"岵A"}]})")},
     };
     DriverLicense_API api;
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         m_fake.service().clearCalls();
         if (!c.scriptedD010.empty())
             m_fake.service().scriptReply("D010", c.scriptedD010);
         EXPECT_FALSE(api.bindLicense(kZhangSanId, c.dabh, std::string("岵A"))) << c.name;
         EXPECT_FALSE(api._success) << c.name;
         EXPECT_EQ(api.error, "档案编号输入有误") << c.name;
-        EXPECT_EQ(interfacesCalled(), (Ids{"D010"})) << c.name;
+        EXPECT_EQ(interfacesCalled(), (Ids {"D010"})) << c.name;
     }
 }
 
@@ -187,7 +186,7 @@ TEST_F(BindingTest, TransportFailureOfTheRecordEndsAsAnArchiveNumberRefusal)
     DriverLicense_API api;
     EXPECT_FALSE(api.bindLicense(kZhangSanId, "990100123456"));
     EXPECT_EQ(api.error, "档案编号输入有误");
-    EXPECT_EQ(interfacesCalled(), (Ids{"D010"}));
+    EXPECT_EQ(interfacesCalled(), (Ids {"D010"}));
 }
 
 TEST_F(BindingTest, TransportFailureOfTheBinding)
@@ -208,7 +207,7 @@ TEST_F(BindingTest, UnbindLicense)
 
     DriverLicense_API api;
     ASSERT_TRUE(api.unbindLicense(bound.YHDH, bound.SXH, bound.FZJG)) << api.error;
-    ASSERT_EQ(interfacesCalled(), (Ids{"RES_T022"}));
+    ASSERT_EQ(interfacesCalled(), (Ids {"RES_T022"}));
     const fake::CallRecord call = calls().front();
     EXPECT_EQ(call.operation, "WriteData_Res");
     EXPECT_EQ(call.document, "{\"SXH\":\"103\",\"YHDH\":\"demo03\"}\n");
@@ -237,8 +236,7 @@ TEST_F(BindingTest, QueryVehicleOutcomes)
     EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "岵A");
 
     // Accepted, but not exactly one row: no record, flag true.
-    for (const char *inner : {R"({"total":0,"rows":[]})", R"({"total":2,"rows":[{},{}]})"})
-    {
+    for (const char *inner : {R"({"total":0,"rows":[]})", R"({"total":2,"rows":[{},{}]})"}) {
         m_fake.service().scriptReply("V010", records_test::acceptedReply(inner));
         EXPECT_TRUE(api.queryVehicle("02", "A12345", "岵A").vc_vehicle.empty()) << inner;
         EXPECT_TRUE(api._success) << inner;
@@ -260,15 +258,16 @@ TEST_F(BindingTest, BindVehicleSendsTheRecordsValuesWithThePlatesAuthority)
     VehicleInfo_API api;
     ASSERT_EQ(api.bindVehicle("02", "A67890", "654321"), 1) << api.error;
     EXPECT_EQ(api.error, "");
-    ASSERT_EQ(interfacesCalled(), (Ids{"V010", "RES_T031"}));
+    ASSERT_EQ(interfacesCalled(), (Ids {"V010", "RES_T031"}));
     const fake::CallRecord v010 = calls()[0];
     const fake::CallRecord bind = calls()[1];
     EXPECT_EQ(fake::testing::headerMember(v010, "Fzjg"), "岵A");
     EXPECT_EQ(bind.operation, "WriteData_Res");
     EXPECT_EQ(fake::testing::headerMember(bind, "Fzjg"), "岵A");
     EXPECT_EQ(fake::testing::headerMember(bind, "LoginUser"), "demo01");
-    EXPECT_EQ(bind.document, "{\"BZ\":\"\",\"FZJG\":\"岵A\",\"HPHM\":\"A67890\",\"HPZL\":\"02\",\"JDCSYR\":\"张三\","
-                             "\"JDCXH\":\"V0002\",\"SJHM\":\"13900000001\",\"YHDH\":\"demo01\",\"YHLX\":\"1\"}\n");
+    EXPECT_EQ(bind.document,
+        "{\"BZ\":\"\",\"FZJG\":\"岵A\",\"HPHM\":\"A67890\",\"HPZL\":\"02\",\"JDCSYR\":\"张三\","
+        "\"JDCXH\":\"V0002\",\"SJHM\":\"13900000001\",\"YHDH\":\"demo01\",\"YHLX\":\"1\"}\n");
 
     const std::vector<CL_Info> &vehicles = NetSysUserVeh::instance()->refreshVehicles();
     ASSERT_EQ(vehicles.size(), 2u);
@@ -286,8 +285,8 @@ TEST_F(BindingTest, BindVehicleRefusals)
         const char *name;
         std::string hphm, tail, scriptedV010, error, authority;
     };
-    const std::string shortEngine =
-        records_test::acceptedReply("{\"total\":1,\"rows\":[{\"SFZMHM\":\"" + kZhangSanId + "\",\"FDJH\":\"12345\"}]}");
+    const std::string shortEngine = records_test::acceptedReply(
+        "{\"total\":1,\"rows\":[{\"SFZMHM\":\"" + kZhangSanId + "\",\"FDJH\":\"12345\"}]}");
     const std::vector<Case> cases = {
         {"another owner", "A99999", "999999", "", owner, "岵A"},
         {"wrong tail", "A67890", "654320", "", engine, "岵A"},
@@ -299,21 +298,20 @@ TEST_F(BindingTest, BindVehicleRefusals)
         {"non-ASCII first character", "京67890", "654321", "", noRecord, "岵京"},
         {"engine number shorter than six", "A67890", "12345", shortEngine, engine, "岵A"},
         {"record without owner", "A67890", "654321",
-         records_test::acceptedReply(R"({"total":1,"rows":[{"FDJH":"ENG0654321"}]})"), owner, "岵A"},
+            records_test::acceptedReply(R"({"total":1,"rows":[{"FDJH":"ENG0654321"}]})"), owner, "岵A"},
         {"record of one empty row", "A67890", "654321", records_test::acceptedReply(R"({"total":1})"), owner, "岵A"},
         {"no record", "A67890", "654321", records_test::acceptedReply(R"({"total":0,"rows":[]})"), noRecord, "岵A"},
         {"refused", "A67890", "654321", R"({"Code":"1","Message":"车辆不存在"})", noRecord, "岵A"},
     };
     VehicleInfo_API api;
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         m_fake.service().clearCalls();
         if (!c.scriptedV010.empty())
             m_fake.service().scriptReply("V010", c.scriptedV010);
         EXPECT_EQ(api.bindVehicle("02", c.hphm, c.tail), 0) << c.name;
         EXPECT_FALSE(api._success) << c.name;
         EXPECT_EQ(api.error, c.error) << c.name;
-        ASSERT_EQ(interfacesCalled(), (Ids{"V010"})) << c.name;
+        ASSERT_EQ(interfacesCalled(), (Ids {"V010"})) << c.name;
         EXPECT_EQ(fake::testing::headerMember(calls().front(), "Fzjg"), c.authority) << c.name;
     }
 }
@@ -329,33 +327,32 @@ TEST_F(BindingTest, BindVehicleOwnerNumbersMustMatchExactlyAndNeverBeEmpty)
         {"account without an identity number", "", ""},
         {"letter case only", "99010219900101123X", "99010219900101123x"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         NetSysUserVeh::UserInfo account;
         account.YHDH = "nobody";
         account.SFZMHM = c.accountNumber;
         NetSysUserVeh::instance()->setUserInfo(account);
         m_fake.service().clearCalls();
-        m_fake.service().scriptReply("V010", records_test::acceptedReply(
-                                                 "{\"total\":1,\"rows\":[{\"SFZMHM\":\"" + c.recordNumber +
-                                                 "\",\"FDJH\":\"ENG0654321\"}]}"));
+        m_fake.service().scriptReply("V010",
+            records_test::acceptedReply(
+                "{\"total\":1,\"rows\":[{\"SFZMHM\":\"" + c.recordNumber + "\",\"FDJH\":\"ENG0654321\"}]}"));
         VehicleInfo_API api;
         EXPECT_EQ(api.bindVehicle("02", "A67890", "654321"), 0) << c.name;
         EXPECT_EQ(api.error, "不能添加，该机动车所有人身份证号与你的注册身份证号不同！") << c.name;
-        EXPECT_EQ(interfacesCalled(), (Ids{"V010"})) << c.name;
+        EXPECT_EQ(interfacesCalled(), (Ids {"V010"})) << c.name;
     }
 }
 
 TEST_F(BindingTest, BindVehicleHeaderAuthorityIsThePlatesEvenWhenTheRecordNamesAnother)
 {
-    m_fake.service().scriptReply(
-        "V010", records_test::acceptedReply("{\"total\":1,\"rows\":[{\"HPHM\":\"A67890\",\"HPZL\":\"02\","
-                                            "\"XH\":\"V0002\",\"SYR\":\"张三\",\"SJHM\":\"13900000001\","
-                                            "\"FZJG\":\"岵B\",\"SFZMHM\":\"" + kZhangSanId +
-                                            "\",\"FDJH\":\"X654321\"}]}"));
+    m_fake.service().scriptReply("V010",
+        records_test::acceptedReply("{\"total\":1,\"rows\":[{\"HPHM\":\"A67890\",\"HPZL\":\"02\","
+                                    "\"XH\":\"V0002\",\"SYR\":\"张三\",\"SJHM\":\"13900000001\","
+                                    "\"FZJG\":\"岵B\",\"SFZMHM\":\""
+            + kZhangSanId + "\",\"FDJH\":\"X654321\"}]}"));
     VehicleInfo_API api;
     ASSERT_EQ(api.bindVehicle("02", "A67890", "654321"), 1) << api.error;
-    ASSERT_EQ(interfacesCalled(), (Ids{"V010", "RES_T031"}));
+    ASSERT_EQ(interfacesCalled(), (Ids {"V010", "RES_T031"}));
     const fake::CallRecord bind = calls()[1];
     EXPECT_EQ(fake::testing::headerMember(bind, "Fzjg"), "岵A");
     EXPECT_NE(bind.document.find("\"FZJG\":\"岵B\""), std::string::npos) << bind.document;
@@ -432,24 +429,76 @@ TEST_F(BindingTest, BoundListAnswers)
     EXPECT_EQ(padded[1].FZJG, "岵B");
     EXPECT_EQ(padded[2], JZ_Info());
 
+    // A malformed answer is a failed query, with no text of the service to show.
     m_fake.service().scriptReply("RES_T020", records_test::acceptedReply(R"({"total":1,"rows":[{"SXH":1}]})"));
     EXPECT_TRUE(api.query("demo01").empty());
+    EXPECT_FALSE(api._success);
+    EXPECT_EQ(api.error, "");
 }
 
-TEST_F(BindingTest, FailedReloadEmptiesTheListBehindTheSameReference)
+TEST_F(BindingTest, FailedReloadKeepsBothListsAndSaysWhy)
 {
     NetSysUserVeh &holder = *NetSysUserVeh::instance();
+    std::vector<JZ_Info> &licences = holder.driverLicences();
     std::vector<CL_Info> &vehicles = holder.vehicles();
+    logIn("demo03");
+    ASSERT_EQ(holder.refreshDriverLicences().size(), 1u);
     ASSERT_EQ(holder.refreshVehicles().size(), 1u);
-    EXPECT_EQ(vehicles.size(), 1u);
-    m_fake.service().injectFault("RES_T030", fake::Fault::http500());
+    EXPECT_TRUE(holder.driverLicencesReload().success);
+    EXPECT_TRUE(holder.vehiclesReload().success);
+    const std::vector<JZ_Info> boundLicences = licences;
+    const std::vector<CL_Info> boundVehicles = vehicles;
+
+    struct Case
+    {
+        const char *what;
+        std::function<void(fake::FakeService &, const char *jkid)> arrange;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"no answer", [](fake::FakeService &f, const char *jkid) { f.injectFault(jkid, fake::Fault::http500()); },
+            "网络异常错误"},
+        {"refused",
+            [](fake::FakeService &f, const char *jkid) { f.scriptReply(jkid, R"({"Code":"1","Message":"查询失败"})"); },
+            "查询失败"},
+        {"refused without a text",
+            [](fake::FakeService &f, const char *jkid) { f.scriptReply(jkid, R"({"Code":"1","Message":""})"); }, ""},
+        {"malformed",
+            [](fake::FakeService &f, const char *jkid) {
+                f.scriptReply(jkid, records_test::acceptedReply(R"({"total":1,"rows":[{"SXH":1}]})"));
+            },
+            ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange(m_fake.service(), "RES_T020");
+        c.arrange(m_fake.service(), "RES_T030");
+        EXPECT_EQ(&holder.refreshDriverLicences(), &licences);
+        EXPECT_EQ(&holder.refreshVehicles(), &vehicles);
+        EXPECT_EQ(licences, boundLicences);
+        EXPECT_EQ(vehicles, boundVehicles);
+        EXPECT_FALSE(holder.driverLicencesReload().success);
+        EXPECT_EQ(holder.driverLicencesReload().error, c.error);
+        EXPECT_FALSE(holder.vehiclesReload().success);
+        EXPECT_EQ(holder.vehiclesReload().error, c.error);
+    }
+
+    // An accepted empty list is a success that empties the list.
+    m_fake.service().scriptReply("RES_T030", records_test::acceptedReply(R"({"total":0,"rows":[]})"));
     EXPECT_TRUE(holder.refreshVehicles().empty());
-    EXPECT_TRUE(vehicles.empty());
-    // A new login's reload fills the same list object.
+    EXPECT_TRUE(holder.vehiclesReload().success);
+    EXPECT_EQ(holder.vehiclesReload().error, "");
+
+    // A failed reload for another account never shows the former account's lists.
     logIn("demo02");
+    m_fake.service().injectFault("RES_T020", fake::Fault::dropConnection());
+    EXPECT_TRUE(holder.refreshDriverLicences().empty());
+    EXPECT_FALSE(holder.driverLicencesReload().success);
+    // A new login's reload fills the same list object.
     holder.refreshVehicles();
     ASSERT_EQ(vehicles.size(), 1u);
     EXPECT_EQ(vehicles[0].HPHM, "B22222");
+    EXPECT_TRUE(holder.vehiclesReload().success);
 }
 
 TEST_F(BindingTest, ReloadBeforeAnyLoginAsksForTheEmptyAccount)

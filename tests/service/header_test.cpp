@@ -33,6 +33,12 @@ protected:
         return plain;
     }
 
+    // Installs a fresh provider of the same documents folder, so what was kept of it is dropped.
+    void reinstallDocuments()
+    {
+        service::setDocumentsDirectoryProvider([dir = m_docs.path()] { return dir; });
+    }
+
     TempDocuments m_docs;
 };
 
@@ -49,8 +55,10 @@ TEST_F(HeaderTest, GenericHeaderIsTheExactCompactDocument)
     BaseSoapHeader h;
     h.setFzjg("岵A");
     const std::string id = service::deviceIdentifier();
-    EXPECT_EQ(plainOf(h), "{\"BZ\":\"" + id + "\",\"Fzjg\":\"岵A\",\"LoginUser\":\"\",\"Name\":\"standin\","
-                          "\"PassWord\":\"standin-password\",\"RequestIP\":\"\"}\n");
+    EXPECT_EQ(plainOf(h),
+        "{\"BZ\":\"" + id
+            + "\",\"Fzjg\":\"岵A\",\"LoginUser\":\"\",\"Name\":\"standin\","
+              "\"PassWord\":\"standin-password\",\"RequestIP\":\"\"}\n");
     // The text member sent as ns1:header is the text just built.
     ASSERT_NE(h.ns1__header, nullptr);
     EXPECT_EQ(std::string(h.ns1__header), h.headerText());
@@ -82,9 +90,11 @@ TEST_F(HeaderTest, SettersReplaceAndSmsMembersFollowRequestIP)
     h.setVerificationCode("123456");
     const std::string plain = plainOf(h);
     const std::string id = service::deviceIdentifier();
-    EXPECT_EQ(plain, "{\"BZ\":\"" + id + "\",\"Fzjg\":\"岵C\",\"Gnid\":\"VEH_A\",\"LoginUser\":\"\","
-                     "\"Name\":\"standin\",\"PassWord\":\"standin-password\",\"RequestIP\":\"\","
-                     "\"Sjhm\":\"13800000000\",\"VerificationCode\":\"123456\"}\n");
+    EXPECT_EQ(plain,
+        "{\"BZ\":\"" + id
+            + "\",\"Fzjg\":\"岵C\",\"Gnid\":\"VEH_A\",\"LoginUser\":\"\","
+              "\"Name\":\"standin\",\"PassWord\":\"standin-password\",\"RequestIP\":\"\","
+              "\"Sjhm\":\"13800000000\",\"VerificationCode\":\"123456\"}\n");
 }
 
 TEST_F(HeaderTest, UuidFileIsCreatedOnceAndKept)
@@ -92,7 +102,8 @@ TEST_F(HeaderTest, UuidFileIsCreatedOnceAndKept)
     const std::string first = service::deviceIdentifier();
     EXPECT_TRUE(isUuid(first)) << first;
     EXPECT_EQ(readFile(m_docs.uuidFile()), first + "\n");
-    struct stat st{};
+    struct stat st
+    { };
     ASSERT_EQ(::stat(m_docs.uuidFile().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(m_docs.path().c_str(), &st), 0);
@@ -123,17 +134,14 @@ TEST_F(HeaderTest, UuidFileContentRules)
         {w1100 + "\n", true, w1100.substr(0, 1023)},
     };
     service::deviceIdentifier(); // creates the folder
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         writeFile(m_docs.uuidFile(), c.content);
+        reinstallDocuments(); // the file is read once per provider of the folder
         const std::string id = service::deviceIdentifier();
-        if (c.kept)
-        {
+        if (c.kept) {
             EXPECT_EQ(id, c.word);
             EXPECT_EQ(readFile(m_docs.uuidFile()), c.content) << "the file is left alone";
-        }
-        else
-        {
+        } else {
             EXPECT_TRUE(isUuid(id)) << c.content;
             EXPECT_EQ(readFile(m_docs.uuidFile()), id + "\n");
         }
@@ -147,6 +155,7 @@ TEST_F(HeaderTest, UnusableUuidFileGivesAFreshIdentifierEachTime)
     const std::string target = m_docs.path() + "/elsewhere.txt";
     ::unlink(m_docs.uuidFile().c_str());
     ASSERT_EQ(::symlink(target.c_str(), m_docs.uuidFile().c_str()), 0);
+    reinstallDocuments();
     const std::string a = service::deviceIdentifier();
     const std::string b = service::deviceIdentifier();
     EXPECT_TRUE(isUuid(a));
@@ -155,6 +164,31 @@ TEST_F(HeaderTest, UnusableUuidFileGivesAFreshIdentifierEachTime)
 
     service::setDocumentsDirectoryProvider(nullptr);
     EXPECT_TRUE(isUuid(service::deviceIdentifier()));
+}
+
+TEST_F(HeaderTest, TheFolderAndTheIdentifierAreLookedUpOncePerProvider)
+{
+    int asked = 0;
+    service::setDocumentsDirectoryProvider([&asked, dir = m_docs.path()] {
+        ++asked;
+        return dir;
+    });
+    const std::string first = service::deviceIdentifier();
+    for (int i = 0; i < 5; ++i) {
+        BaseSoapHeader h;
+        EXPECT_EQ(plainOf(h).substr(0, 8 + first.size()), "{\"BZ\":\"" + first + "\"");
+    }
+    EXPECT_EQ(asked, 1);
+
+    // The identifier is kept for the process: a file changed under it is not read again...
+    const std::string other(36, 'd');
+    writeFile(m_docs.uuidFile(), other + "\n");
+    EXPECT_EQ(service::deviceIdentifier(), first);
+    EXPECT_EQ(asked, 1);
+    // ...until the folder is given anew.
+    reinstallDocuments();
+    EXPECT_EQ(service::deviceIdentifier(), other);
+    EXPECT_EQ(readFile(m_docs.uuidFile()), other + "\n");
 }
 
 TEST_F(HeaderTest, ConcurrentFirstUseYieldsOneIdentifier)

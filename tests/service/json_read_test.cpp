@@ -47,17 +47,16 @@ TEST(JsonReadTest, TextAndIntegerOfMembers)
     Json::Value obj;
     ASSERT_TRUE(parseJson("{\"s\":\"x\",\"n\":null,\"t\":true,\"f\":false,\"i\":7,\"r\":-2.9,\"big\":3000000000,"
                           "\"a\":[1],\"o\":{},\"neg\":-2147483648,\"u\":4294967295}",
-                          obj));
+        obj));
     struct TextCase
     {
         const char *key;
         bool ok;
         std::string text;
     };
-    for (const TextCase &c : std::vector<TextCase>{{"s", true, "x"}, {"n", true, ""}, {"missing", true, ""},
-                                                   {"t", true, "true"}, {"f", true, "false"}, {"i", false, ""},
-                                                   {"r", false, ""}, {"a", false, ""}, {"o", false, ""}})
-    {
+    for (const TextCase &c :
+        std::vector<TextCase> {{"s", true, "x"}, {"n", true, ""}, {"missing", true, ""}, {"t", true, "true"},
+            {"f", true, "false"}, {"i", false, ""}, {"r", false, ""}, {"a", false, ""}, {"o", false, ""}}) {
         std::string out = "stale";
         EXPECT_EQ(textOf(obj, c.key, out), c.ok) << c.key;
         EXPECT_EQ(out, c.text) << c.key;
@@ -68,11 +67,9 @@ TEST(JsonReadTest, TextAndIntegerOfMembers)
         bool ok;
         int value;
     };
-    for (const IntCase &c : std::vector<IntCase>{{"i", true, 7}, {"r", true, -2}, {"n", true, 0}, {"missing", true, 0},
-                                                 {"t", true, 1}, {"f", true, 0}, {"neg", true, -2147483647 - 1},
-                                                 {"big", false, 0}, {"u", false, 0}, {"s", false, 0},
-                                                 {"a", false, 0}, {"o", false, 0}})
-    {
+    for (const IntCase &c : std::vector<IntCase> {{"i", true, 7}, {"r", true, -2}, {"n", true, 0}, {"missing", true, 0},
+             {"t", true, 1}, {"f", true, 0}, {"neg", true, -2147483647 - 1}, {"big", false, 0}, {"u", false, 0},
+             {"s", false, 0}, {"a", false, 0}, {"o", false, 0}}) {
         int out = 99;
         EXPECT_EQ(integerOf(obj, c.key, out), c.ok) << c.key;
         EXPECT_EQ(out, c.value) << c.key;
@@ -96,6 +93,42 @@ TEST(JsonReadTest, ParseNeverThrows)
     EXPECT_TRUE(parseJson("[1,2]", v));
 }
 
+TEST(JsonReadTest, ADocumentFollowedByMoreIsMalformedAndATextIsNotJson)
+{
+    struct Case
+    {
+        std::string text;
+        bool json;
+        bool trailing;
+    };
+    const std::vector<Case> cases = {
+        {"{\"a\":1}", true, false},
+        {"{\"a\":1} \r\n\t// end\n/* and */", true, false},
+        {"{\"a\":1}{\"a\":2}", false, true},
+        {"[1]<html></html>", false, true},
+        {std::string("{\"a\":1}\0{\"a\":2}", 15), false, true},
+        {"0 rows", false, false},
+        {"true that", false, false},
+        {"成功", false, false},
+        {"", false, false},
+    };
+    for (const Case &c : cases) {
+        Json::Value v;
+        bool trailing = !c.trailing;
+        EXPECT_EQ(parseJson(c.text, v, &trailing), c.json) << c.text;
+        EXPECT_EQ(trailing, c.trailing) << c.text;
+        EXPECT_EQ(v.isNull(), !c.json) << c.text;
+    }
+    // Only a document followed by more makes an accepted reply malformed; a text stays a text.
+    Reply r;
+    EXPECT_FALSE(readReply("{\"Code\":\"0\",\"Message\":\"{\\\"total\\\":1}<br>\"}", r));
+    EXPECT_TRUE(r.malformed);
+    EXPECT_TRUE(readReply("{\"Code\":\"0\",\"Message\":\"1 条记录\"}", r));
+    EXPECT_FALSE(r.malformed);
+    EXPECT_FALSE(r.innerIsJson);
+    EXPECT_EQ(r.total, 0);
+}
+
 TEST(JsonReadTest, WriteCompactIsSortedRawUtf8WithFinalLineFeed)
 {
     Json::Value doc(Json::objectValue);
@@ -105,7 +138,8 @@ TEST(JsonReadTest, WriteCompactIsSortedRawUtf8WithFinalLineFeed)
     doc["aB"] = "y";
     doc["9k"] = "z";
     doc["Fzjg"] = "岵A";
-    EXPECT_EQ(writeCompact(doc), "{\"9k\":\"z\",\"Fzjg\":\"岵A\",\"YHDH\":\"张三\",\"aB\":\"y\",\"a_b\":\"x\",\"page\":\"1\"}\n");
+    EXPECT_EQ(writeCompact(doc),
+        "{\"9k\":\"z\",\"Fzjg\":\"岵A\",\"YHDH\":\"张三\",\"aB\":\"y\",\"a_b\":\"x\",\"page\":\"1\"}\n");
     EXPECT_EQ(writeCompact(Json::Value(Json::objectValue)), "{}\n");
 }
 
@@ -121,20 +155,22 @@ TEST(JsonReadTest, ListRuleTable)
         int total;
     };
     const std::vector<Case> cases = {
-        {"two rows", reply("{\"total\":2,\"rows\":[{\"XM\":\"张三\",\"HPHM\":\"A1\"},{\"XM\":\"李四\",\"other\":\"x\"}]}"),
-         true, {{"张三", "A1"}, {"李四", ""}}, "0", 2},
+        {"two rows",
+            reply("{\"total\":2,\"rows\":[{\"XM\":\"张三\",\"HPHM\":\"A1\"},{\"XM\":\"李四\",\"other\":\"x\"}]}"), true,
+            {{"张三", "A1"}, {"李四", ""}}, "0", 2},
         {"total 2, one row: the second is empty", reply("{\"total\":2,\"rows\":[{\"XM\":\"a\"}]}"), true,
-         {{"a", ""}, {"", ""}}, "0", 2},
+            {{"a", ""}, {"", ""}}, "0", 2},
         {"total 1, three rows", reply("{\"total\":1,\"rows\":[{\"XM\":\"a\"},{\"XM\":\"b\"},{\"XM\":\"c\"}]}"), true,
-         {{"a", ""}}, "0", 1},
+            {{"a", ""}}, "0", 1},
         {"no rows member", reply("{\"total\":1}"), true, {{"", ""}}, "0", 1},
         {"null row, boolean and null values", reply("{\"total\":2,\"rows\":[null,{\"XM\":true,\"HPHM\":null}]}"), true,
-         {{"", ""}, {"true", ""}}, "0", 2},
+            {{"", ""}, {"true", ""}}, "0", 2},
         {"fields among members that sort around them",
-         reply("{\"total\":1,\"rows\":[{\"Z\":[1],\"XMa\":2,\"XM\":\"x\",\"HPHMZ\":{},\"HP\":3,\"HPHM\":\"h\",\"A\":4}]}"),
-         true, {{"x", "h"}}, "0", 1},
+            reply("{\"total\":1,\"rows\":[{\"Z\":[1],\"XMa\":2,\"XM\":\"x\",\"HPHMZ\":{},\"HP\":3,\"HPHM\":\"h\",\"A\":"
+                  "4}]}"),
+            true, {{"x", "h"}}, "0", 1},
         {"last of duplicate keys, comments", reply("{\"total\":1, /* c */ \"rows\":[{\"XM\":1,\"XM\":\"b\"}]}"), true,
-         {{"b", ""}}, "0", 1},
+            {{"b", ""}}, "0", 1},
         {"real total cut toward zero", reply("{\"total\":1.9,\"rows\":[{\"XM\":\"a\"}]}"), true, {{"a", ""}}, "0", 1},
         {"total 0", reply("{\"total\":0,\"rows\":[]}"), false, {}, "0", 0},
         {"negative total", reply("{\"total\":-3,\"rows\":[]}"), false, {}, "0", -3},
@@ -142,36 +178,39 @@ TEST(JsonReadTest, ListRuleTable)
         {"null Code", "{\"Code\":null}", false, {}, "", 0},
         {"refused", reply("{\"total\":1,\"rows\":[{}]}", "\"1\""), false, {}, "1", 0},
         {"Message not JSON", "{\"Code\":\"0\",\"Message\":\"plain text\"}", false, {}, "0", 0},
+        {"Message a text that begins with a number", "{\"Code\":\"0\",\"Message\":\"0 rows\"}", false, {}, "0", 0},
+        {"inner document followed by another", reply("{\"total\":1,\"rows\":[{\"XM\":\"a\"}]}{\"total\":2}"), false, {},
+            "0", 0},
+        {"envelope followed by an HTML tail", reply("{\"total\":1,\"rows\":[{\"XM\":\"a\"}]}") + "<html></html>", false,
+            {}, "", 0},
         {"not JSON at all", "<html>", false, {}, "", 0},
         // Malformed shapes: false and no record, never a crash.
         {"number in a row", reply("{\"total\":1,\"rows\":[{\"XM\":5}]}"), false, {}, "0", 1},
         {"array in a row", reply("{\"total\":1,\"rows\":[{\"XM\":[\"a\"]}]}"), false, {}, "0", 1},
         {"object in a row", reply("{\"total\":1,\"rows\":[{\"XM\":{\"a\":1}}]}"), false, {}, "0", 1},
-        {"bad second row keeps the list empty", reply("{\"total\":2,\"rows\":[{\"XM\":\"a\"},{\"HPHM\":1}]}"), false, {},
-         "0", 2},
+        {"bad second row keeps the list empty", reply("{\"total\":2,\"rows\":[{\"XM\":\"a\"},{\"HPHM\":1}]}"), false,
+            {}, "0", 2},
         {"row that is a text", reply("{\"total\":1,\"rows\":[\"row\"]}"), false, {}, "0", 1},
         {"rows that is an object", reply("{\"total\":1,\"rows\":{\"XM\":\"a\"}}"), false, {}, "0", 1},
         {"total as text", reply("{\"total\":\"2\",\"rows\":[{},{}]}"), false, {}, "0", 0},
         {"total beyond 32 bits", reply("{\"total\":4294967296,\"rows\":[]}"), false, {}, "0", 0},
         {"total far beyond the rows", reply("{\"total\":2000000000,\"rows\":[{\"XM\":\"a\"}]}"), false, {}, "0",
-         2000000000},
+            2000000000},
         {"inner array", reply("[1,2]"), false, {}, "0", 0},
         {"top level array", "[{\"Code\":\"0\"}]", false, {}, "", 0},
         {"Code as number", "{\"Code\":0,\"Message\":\"{\\\"total\\\":1}\"}", false, {}, "", 0},
         {"Message as object", "{\"Code\":\"0\",\"Message\":{\"total\":1}}", false, {}, "0", 0},
         {"deep nesting", reply("{\"total\":1,\"rows\":[" + std::string(200, '[') + std::string(200, ']') + "]}"), false,
-         {}, "0", 0},
+            {}, "0", 0},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         RowParser p;
         EXPECT_EQ(p.parse(c.reply), c.ok) << c.what;
         EXPECT_EQ(p.vc_info, c.rows) << c.what;
         EXPECT_EQ(p.code, c.code) << c.what;
         EXPECT_EQ(p.isSuccess(), c.code == "0") << c.what;
         EXPECT_EQ(p.getError(), "") << c.what;
-        if (c.ok)
-        {
+        if (c.ok) {
             EXPECT_EQ(p.getTotal(), c.total) << c.what;
         }
 
@@ -224,17 +263,15 @@ TEST(JsonReadTest, SingleRecordRule)
         {reply("{\"total\":0,\"rows\":[]}"), false},
         {reply("{\"total\":1,\"rows\":[{\"XM\":1}]}"), false},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         OneRowParser p;
         EXPECT_EQ(p.parse(c.reply), c.ok) << c.reply;
         EXPECT_EQ(p.vc_info.size(), c.ok ? 1u : 0u);
         EXPECT_TRUE(p.jsonRoot.isNull()) << "this parser does not keep the inner document";
-        Row r{"keep", "keep"};
+        Row r {"keep", "keep"};
         EXPECT_EQ(readSingle(c.reply, rowFields(), r), c.ok);
-        if (c.ok)
-        {
-            EXPECT_EQ(r, (Row{"a", "B2"}));
+        if (c.ok) {
+            EXPECT_EQ(r, (Row {"a", "B2"}));
         }
     }
 }

@@ -17,7 +17,7 @@ LoopbackServer::LoopbackServer()
         throw std::runtime_error("socket");
     int one = 1;
     ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
+    sockaddr_in addr {};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
@@ -69,9 +69,8 @@ bool LoopbackServer::waitForRequests(std::size_t count) const
 
 void LoopbackServer::serve()
 {
-    while (!m_stop)
-    {
-        pollfd p{m_listen, POLLIN, 0};
+    while (!m_stop) {
+        pollfd p {m_listen, POLLIN, 0};
         if (::poll(&p, 1, 100) <= 0)
             continue;
         const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
@@ -91,17 +90,15 @@ void LoopbackServer::handle(int fd)
     char buf[4096];
     std::size_t bodyStart = std::string::npos;
     std::size_t length = 0;
-    while (true)
-    {
-        pollfd p{fd, POLLIN, 0};
+    while (true) {
+        pollfd p {fd, POLLIN, 0};
         if (::poll(&p, 1, 5000) <= 0)
             break;
         const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
         if (n <= 0)
             break;
         data.append(buf, static_cast<std::size_t>(n));
-        if (bodyStart == std::string::npos)
-        {
+        if (bodyStart == std::string::npos) {
             const std::size_t end = data.find("\r\n\r\n");
             if (end == std::string::npos)
                 continue;
@@ -120,8 +117,7 @@ void LoopbackServer::handle(int fd)
     }
     m_received.notify_all();
     std::size_t done = 0;
-    while (done < reply.size())
-    {
+    while (done < reply.size()) {
         const ssize_t n = ::send(fd, reply.data() + done, reply.size() - done, MSG_NOSIGNAL);
         if (n <= 0)
             break;
@@ -133,8 +129,8 @@ void LoopbackServer::handle(int fd)
 std::string httpResponse(int status, const std::string &body, const std::string &contentType)
 {
     const char *reason = status == 200 ? "OK" : status == 500 ? "Internal Server Error" : "Status";
-    return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + contentType +
-           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + contentType
+        + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 namespace {
@@ -142,14 +138,19 @@ namespace {
 std::string xmlEscape(const std::string &s)
 {
     std::string out;
-    for (char c : s)
-    {
-        switch (c)
-        {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+    for (char c : s) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -157,17 +158,16 @@ std::string xmlEscape(const std::string &s)
 
 } // namespace
 
-std::string soapResultEnvelope(const std::string &ns, const std::string &op, const std::string &result,
-                               bool defaultNamespace)
+std::string soapResultEnvelope(
+    const std::string &ns, const std::string &op, const std::string &result, bool defaultNamespace)
 {
-    const std::string body = defaultNamespace
-        ? "<" + op + "Response xmlns=\"" + ns + "\"><" + op + "Result>" + xmlEscape(result) + "</" + op +
-              "Result></" + op + "Response>"
-        : "<ns1:" + op + "Response><ns1:" + op + "Result>" + xmlEscape(result) + "</ns1:" + op +
-              "Result></ns1:" + op + "Response>";
+    const std::string body = defaultNamespace ? "<" + op + "Response xmlns=\"" + ns + "\"><" + op + "Result>"
+            + xmlEscape(result) + "</" + op + "Result></" + op + "Response>"
+                                              : "<ns1:" + op + "Response><ns1:" + op + "Result>" + xmlEscape(result)
+            + "</ns1:" + op + "Result></ns1:" + op + "Response>";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:ns1=\"" + ns + "\"><s:Body>" +
-           body + "</s:Body></s:Envelope>";
+           "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:ns1=\""
+        + ns + "\"><s:Body>" + body + "</s:Body></s:Envelope>";
 }
 
 std::string requestBody(const std::string &request)
@@ -203,4 +203,34 @@ std::string elementText(const std::string &xml, const std::string &qname, bool *
     if (a == std::string::npos || b == std::string::npos)
         return std::string();
     return xml.substr(a + open.size(), b - a - open.size());
+}
+
+FullListener::FullListener()
+{
+    m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    // A backlog of 0 holds one connection; the kernel drops the handshakes of further ones.
+    if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr *>(&address), length) != 0
+        || ::listen(m_listen, 0) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return;
+    // This one fills the queue, as nothing accepts it.
+    m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_filler >= 0 && ::connect(m_filler, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+        m_port = ntohs(address.sin_port);
+}
+
+FullListener::~FullListener()
+{
+    if (m_filler >= 0)
+        ::close(m_filler);
+    if (m_listen >= 0)
+        ::close(m_listen);
+}
+
+std::string FullListener::endpoint(const std::string &path) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
 }

@@ -14,8 +14,8 @@ class LoopbackServer
 public:
     enum class Mode
     {
-        Reply,          // read the whole request, send the canned reply, close
-        CloseAtOnce,    // close the connection as soon as it is accepted
+        Reply,       // read the whole request, send the canned reply, close
+        CloseAtOnce, // close the connection as soon as it is accepted
     };
 
     LoopbackServer();
@@ -43,9 +43,9 @@ private:
 
     int m_listen = -1;
     int m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::atomic<Mode> m_mode{Mode::Reply};
-    std::atomic<int> m_connections{0};
+    std::atomic<bool> m_stop {false};
+    std::atomic<Mode> m_mode {Mode::Reply};
+    std::atomic<int> m_connections {0};
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_received;
     std::string m_reply;
@@ -53,14 +53,36 @@ private:
     std::thread m_thread;
 };
 
+// A loopback listener whose queue of connections is full and that accepts none, so a further
+// connect is never answered.
+class FullListener
+{
+public:
+    FullListener();
+    ~FullListener();
+    FullListener(const FullListener &) = delete;
+    FullListener &operator=(const FullListener &) = delete;
+
+    // 0 when the listener could not be set up.
+    int port() const { return m_port; }
+    // http://127.0.0.1:<port><path>
+    std::string endpoint(const std::string &path = "/qvrOutService/qvrOutService.svc?wsdl") const;
+
+private:
+    int m_listen = -1;
+    int m_filler = -1;
+    int m_port = 0;
+};
+
 // A complete HTTP/1.1 response with Content-Length and Connection: close.
-std::string httpResponse(int status, const std::string &body, const std::string &contentType = "text/xml; charset=utf-8");
+std::string httpResponse(
+    int status, const std::string &body, const std::string &contentType = "text/xml; charset=utf-8");
 
 // A SOAP 1.1 envelope answering operation op (e.g. "QueryData") with result text in namespace ns,
 // using the prefix ns1 (or the default namespace when defaultNamespace is true). The text is
 // XML-escaped.
-std::string soapResultEnvelope(const std::string &ns, const std::string &op, const std::string &result,
-                               bool defaultNamespace = false);
+std::string soapResultEnvelope(
+    const std::string &ns, const std::string &op, const std::string &result, bool defaultNamespace = false);
 
 // The body of a request: everything after the blank line.
 std::string requestBody(const std::string &request);

@@ -12,17 +12,6 @@
 
 namespace {
 
-Json::Value demoJson()
-{
-    Json::Value root;
-    Json::CharReaderBuilder b;
-    std::string errors;
-    const std::string text = readFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
-    std::unique_ptr<Json::CharReader> r(b.newCharReader());
-    r->parse(text.data(), text.data() + text.size(), &root, &errors);
-    return root;
-}
-
 std::string write(const Json::Value &v)
 {
     Json::StreamWriterBuilder b;
@@ -43,7 +32,7 @@ TEST(SettingsTest, DemoFileLoadsWithItsValues)
     EXPECT_EQ(s.cipherKey(), "StandinKey000001");
     EXPECT_EQ(s.cipherIv(), "StandinIV0000001"); // given as 32 hexadecimal digits
     EXPECT_EQ(s.cityCodeTable().size(), 16u);
-    EXPECT_EQ(s.cityCodeTable().front(), (Settings::CodeName{"岵A", "澜阳市"}));
+    EXPECT_EQ(s.cityCodeTable().front(), (Settings::CodeName {"岵A", "澜阳市"}));
     EXPECT_EQ(s.versionAuthorityCodes().back(), "岵S");
     EXPECT_EQ(s.bindingAuthorityChoices().size(), 3u);
     EXPECT_EQ(s.provinceDivisionPrefix(), "99");
@@ -51,8 +40,33 @@ TEST(SettingsTest, DemoFileLoadsWithItsValues)
     EXPECT_EQ(s.provincePlateChar(), "岵");
     EXPECT_EQ(s.defaultAuthority(), "岵A");
     EXPECT_EQ(s.loginConnectTimeout(), 60000);
-    EXPECT_EQ(s.serviceReceiveTimeout(), 0);
-    EXPECT_EQ(s.paymentAllowedSchemes(), (std::vector<std::string>{"http", "https"}));
+    EXPECT_EQ(s.serviceReceiveTimeout(), 30);
+    EXPECT_EQ(s.serviceCallTimeout(), 60);
+    EXPECT_EQ(s.serviceMaxReplyBytes(), 8 * 1024 * 1024);
+    EXPECT_EQ(s.paymentAllowedSchemes(), (std::vector<std::string> {"http", "https"}));
+}
+
+TEST(SettingsTest, CallLimitsLeftOutAreBounded)
+{
+    Json::Value root = demoSettingsJson();
+    root["service"].removeMember("timeouts");
+    root["service"].removeMember("maxReplyBytes");
+    const Settings s = settingsFrom(root);
+    EXPECT_EQ(s.serviceConnectTimeout(), 10);
+    EXPECT_EQ(s.serviceSendTimeout(), 30);
+    EXPECT_EQ(s.serviceReceiveTimeout(), 30);
+    EXPECT_EQ(s.serviceCallTimeout(), 60);
+    EXPECT_EQ(s.serviceMaxReplyBytes(), 8 * 1024 * 1024);
+
+    // A wait without a limit of its own is allowed; the call's deadline still bounds it.
+    root["service"]["timeouts"]["receive"] = 0;
+    root["service"]["timeouts"]["call"] = 5;
+    root["service"]["maxReplyBytes"] = 65536;
+    const Settings given = settingsFrom(root);
+    EXPECT_EQ(given.serviceReceiveTimeout(), 0);
+    EXPECT_EQ(given.serviceCallTimeout(), 5);
+    EXPECT_EQ(given.serviceMaxReplyBytes(), 65536);
+    EXPECT_EQ(given.serviceConnectTimeout(), 10);
 }
 
 TEST(SettingsTest, ExampleFileDocumentsALoadableConfiguration)
@@ -66,12 +80,12 @@ TEST(SettingsTest, ExampleFileDocumentsALoadableConfiguration)
 TEST(SettingsTest, EndpointOverrides)
 {
     const Settings s = demoSettings();
-    EXPECT_EQ(s.withLoopbackPort(4711).serviceEndpoint(),
-              "http://127.0.0.1:4711/qvrOutService/qvrOutService.svc?wsdl");
+    EXPECT_EQ(s.withLoopbackPort(4711).serviceEndpoint(), "http://127.0.0.1:4711/qvrOutService/qvrOutService.svc?wsdl");
     EXPECT_EQ(s.withEndpoint("http://h/x").serviceEndpoint(), "http://h/x");
+    EXPECT_EQ(s.withCallTimeout(1).serviceCallTimeout(), 1);
     EXPECT_EQ(s.serviceEndpoint(), "http://127.0.0.1:8084/qvrOutService/qvrOutService.svc?wsdl");
 
-    Json::Value root = demoJson();
+    Json::Value root = demoSettingsJson();
     root["service"]["endpoint"] = "http://10.0.0.1:80/svc";
     Settings e;
     std::string error;
@@ -108,10 +122,13 @@ TEST(SettingsTest, MissingOrMalformedSettingIsNamedButNeverShown)
         {"binding.archiveAuthorityPrefix", [](Json::Value &r) { r["binding"]["archiveAuthorityPrefix"] = "SECRET"; }},
         {"binding.authorityChoices", [](Json::Value &r) { r["binding"]["authorityChoices"] = "SECRET"; }},
         {"payment.allowedSchemes", [](Json::Value &r) { r["payment"]["allowedSchemes"] = Json::arrayValue; }},
+        {"service.timeouts.call", [](Json::Value &r) { r["service"]["timeouts"]["call"] = 0; }},
+        {"service.timeouts.receive", [](Json::Value &r) { r["service"]["timeouts"]["receive"] = -1; }},
+        {"service.maxReplyBytes", [](Json::Value &r) { r["service"]["maxReplyBytes"] = 100; }},
+        {"service.maxReplyBytes", [](Json::Value &r) { r["service"]["maxReplyBytes"] = "8M"; }},
     };
-    for (const Case &c : cases)
-    {
-        Json::Value root = demoJson();
+    for (const Case &c : cases) {
+        Json::Value root = demoSettingsJson();
         c.change(root);
         Settings s;
         std::string error;
@@ -130,6 +147,7 @@ TEST(SettingsTest, UnreadableFilesAreReportedWithoutContent)
     EXPECT_FALSE(Settings::loadText("{\"cipher\": {\"key\": \"SECRET", s, error));
     EXPECT_EQ(error, "settings file is not a JSON object");
     EXPECT_FALSE(Settings::loadText("[1,2]", s, error));
+    EXPECT_FALSE(Settings::loadText("{} {\"service\": {}}", s, error)) << "a second document after the first";
     EXPECT_FALSE(Settings::loadFile("/nonexistent/settings.json", s, error));
     EXPECT_EQ(error, "settings file cannot be read");
 }
@@ -143,8 +161,7 @@ TEST(SettingsTest, LocateOrder)
         bool set;
     };
     std::vector<Saved> saved;
-    for (const char *name : {"TRAFFIC_SETTINGS", "XDG_CONFIG_HOME", "HOME"})
-    {
+    for (const char *name : {"TRAFFIC_SETTINGS", "XDG_CONFIG_HOME", "HOME"}) {
         const char *v = std::getenv(name);
         saved.push_back({name, v ? v : "", v != nullptr});
     }
@@ -161,8 +178,7 @@ TEST(SettingsTest, LocateOrder)
     ::unsetenv("XDG_CONFIG_HOME");
     ::setenv("HOME", "/home/u", 1);
     EXPECT_EQ(Settings::locate(1, without), "/home/u/.config/traffic-client/settings.json");
-    for (const Saved &v : saved)
-    {
+    for (const Saved &v : saved) {
         if (v.set)
             ::setenv(v.name, v.value.c_str(), 1);
         else

@@ -5,6 +5,8 @@
 #include "fakeservice/testing/temp_dir.h"
 #include "service/settings.h"
 
+#include <json/value.h>
+
 #include <string>
 
 // settings/demo.json of the source tree; aborts the test program when it does not load.
@@ -12,6 +14,12 @@ Settings demoSettings();
 
 // The demo settings pointed at endpoint, installed process-wide.
 void installDemoSettings(const std::string &endpoint);
+
+// settings/demo.json of the source tree as a JSON document, to be changed by a test.
+Json::Value demoSettingsJson();
+
+// Settings read from a JSON document; aborts the test program when they do not load.
+Settings settingsFrom(const Json::Value &root);
 
 // Installs a temporary documents directory for as long as the object lives; aborts the test
 // program when no temporary directory can be made.

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,13 +32,14 @@ std::string envelopeStart(const std::string &ns = kNs, const std::string &toolin
            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
            "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
            "xmlns:ns3=\"http://schemas.microsoft.com/2003/10/Serialization/\" "
-           "xmlns:ns4=\"" + tooling + "\" xmlns:ns1=\"" + ns + "\">";
+           "xmlns:ns4=\""
+        + tooling + "\" xmlns:ns1=\"" + ns + "\">";
 }
 
 struct Operation
 {
-    const char *name;     // operation and element name
-    const char *docTag;   // QueryDoc or WriteDoc
+    const char *name;   // operation and element name
+    const char *docTag; // QueryDoc or WriteDoc
     std::function<std::string(BaseSoapActionAPI &, const std::string &)> call;
     const char *failureText;
 };
@@ -44,17 +48,25 @@ const std::vector<Operation> &operations()
 {
     static const std::vector<Operation> ops = {
         {"QueryData_Res", "QueryDoc",
-         [](BaseSoapActionAPI &a, const std::string &d) { return a.queryDataRes("04", "STANDIN0000001", "RES_T020", d); },
-         "error"},
+            [](BaseSoapActionAPI &a, const std::string &d) {
+                return a.queryDataRes("04", "STANDIN0000001", "RES_T020", d);
+            },
+            "error"},
         {"WriteData_Res", "WriteDoc",
-         [](BaseSoapActionAPI &a, const std::string &d) { return a.writeDataRes("04", "STANDIN0000001", "RES_T020", d); },
-         "error"},
+            [](BaseSoapActionAPI &a, const std::string &d) {
+                return a.writeDataRes("04", "STANDIN0000001", "RES_T020", d);
+            },
+            "error"},
         {"QueryData", "QueryDoc",
-         [](BaseSoapActionAPI &a, const std::string &d) { return a.queryData("04", "STANDIN0000001", "RES_T020", d); },
-         "网络或者服务器错误"},
+            [](BaseSoapActionAPI &a, const std::string &d) {
+                return a.queryData("04", "STANDIN0000001", "RES_T020", d);
+            },
+            "网络或者服务器错误"},
         {"WriteData", "WriteDoc",
-         [](BaseSoapActionAPI &a, const std::string &d) { return a.writeData("04", "STANDIN0000001", "RES_T020", d); },
-         "error"},
+            [](BaseSoapActionAPI &a, const std::string &d) {
+                return a.writeData("04", "STANDIN0000001", "RES_T020", d);
+            },
+            "error"},
     };
     return ops;
 }
@@ -73,8 +85,7 @@ protected:
 TEST_F(WireTest, RequestBytesOfEachOperation)
 {
     const std::string doc = "{\"YHDH\":\"demo01\"}\n";
-    for (const Operation &op : operations())
-    {
+    for (const Operation &op : operations()) {
         m_server.setReply(httpResponse(200, soapResultEnvelope(kNs, op.name, "{\"Code\":\"0\"}")));
         BaseSoapActionAPI api(m_server.endpoint());
         BaseSoapHeader header;
@@ -86,21 +97,24 @@ TEST_F(WireTest, RequestBytesOfEachOperation)
 
         const std::string req = m_server.lastRequest();
         const std::string body = requestBody(req);
-        const std::string expectedBody =
-            envelopeStart() + "<SOAP-ENV:Header><ns1:header>" + header.headerText() +
-            "</ns1:header></SOAP-ENV:Header><SOAP-ENV:Body><ns1:" + op.name +
-            "><ns1:xtlb>04</ns1:xtlb><ns1:jkxlh>STANDIN0000001</ns1:jkxlh><ns1:jkid>RES_T020</ns1:jkid><ns1:" +
-            op.docTag + ">9Ng6gHnMGxvSlJMsVgwck8QKLpBEYZea6E7NEX8x4Qs=</ns1:" + op.docTag + "></ns1:" + op.name +
-            "></SOAP-ENV:Body></SOAP-ENV:Envelope>\r\n";
+        const std::string expectedBody = envelopeStart() + "<SOAP-ENV:Header><ns1:header>" + header.headerText()
+            + "</ns1:header></SOAP-ENV:Header><SOAP-ENV:Body><ns1:" + op.name
+            + "><ns1:xtlb>04</ns1:xtlb><ns1:jkxlh>STANDIN0000001</ns1:jkxlh><ns1:jkid>RES_T020</ns1:jkid><ns1:"
+            + op.docTag + ">9Ng6gHnMGxvSlJMsVgwck8QKLpBEYZea6E7NEX8x4Qs=</ns1:" + op.docTag + "></ns1:" + op.name
+            + "></SOAP-ENV:Body></SOAP-ENV:Envelope>\r\n";
         EXPECT_EQ(body, expectedBody) << op.name;
-        const std::string expectedHead =
-            "POST /qvrOutService/qvrOutService.svc?wsdl HTTP/1.1\r\n"
-            "Host: 127.0.0.1:" + std::to_string(m_server.port()) + "\r\n"
-            "User-Agent: gSOAP/2.8\r\n"
-            "Content-Type: text/xml; charset=utf-8\r\n"
-            "Content-Length: " + std::to_string(body.size()) + "\r\n"
-            "Connection: close\r\n"
-            "SOAPAction: \"" + kNs + "IqvrOutService/" + op.name + "\"\r\n\r\n";
+        const std::string expectedHead = "POST /qvrOutService/qvrOutService.svc?wsdl HTTP/1.1\r\n"
+                                         "Host: 127.0.0.1:"
+            + std::to_string(m_server.port())
+            + "\r\n"
+              "User-Agent: gSOAP/2.8\r\n"
+              "Content-Type: text/xml; charset=utf-8\r\n"
+              "Content-Length: "
+            + std::to_string(body.size())
+            + "\r\n"
+              "Connection: close\r\n"
+              "SOAPAction: \""
+            + kNs + "IqvrOutService/" + op.name + "\"\r\n\r\n";
         EXPECT_EQ(req.substr(0, req.size() - body.size()), expectedHead) << op.name;
     }
     EXPECT_EQ(m_server.connections(), 4) << "one connection per call";
@@ -141,7 +155,7 @@ TEST_F(WireTest, ProxyLeavesAbsentMembersOutAndEscapesContent)
     const std::string body = requestBody(m_server.lastRequest());
     EXPECT_NE(body.find("<ns1:QueryData><ns1:xtlb>04</ns1:xtlb><ns1:jkid>J</ns1:jkid><ns1:QueryDoc>"
                         "a&#xA;b&#xD;c&amp;&lt;&gt;\"'\t&#x1;中</ns1:QueryDoc></ns1:QueryData>"),
-              std::string::npos)
+        std::string::npos)
         << body;
     EXPECT_EQ(body.find("jkxlh"), std::string::npos);
     EXPECT_EQ(body.find("xsi:type"), std::string::npos);
@@ -161,7 +175,7 @@ TEST_F(WireTest, NoResponseObjectSendsWithoutReadingAReply)
     EXPECT_EQ(api.m_soapProxy.WriteData(nullptr, nullptr, &req, nullptr), SOAP_OK);
     ASSERT_TRUE(m_server.waitForRequests(1));
     EXPECT_NE(requestBody(m_server.lastRequest()).find("<ns1:WriteData><ns1:jkid>J</ns1:jkid></ns1:WriteData>"),
-              std::string::npos);
+        std::string::npos);
 }
 
 TEST_F(WireTest, HostWithoutPortOnPort80)
@@ -207,10 +221,10 @@ TEST_F(WireTest, NamespacesAndActionsFollowTheSettings)
 
 TEST_F(WireTest, RepliesAreReadByNamespaceAndFailuresTold)
 {
-    const std::string fault =
-        "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-        "<s:Fault><faultcode>s:Server</faultcode><faultstring>bad\x1b[31m thing</faultstring><detail>why</detail>"
-        "</s:Fault></s:Body></s:Envelope>";
+    const std::string fault
+        = "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+          "<s:Fault><faultcode>s:Server</faultcode><faultstring>bad\x1b[31m thing</faultstring><detail>why</detail>"
+          "</s:Fault></s:Body></s:Envelope>";
     const std::string env = "http://schemas.xmlsoap.org/soap/envelope/";
     struct Case
     {
@@ -221,68 +235,85 @@ TEST_F(WireTest, RepliesAreReadByNamespaceAndFailuresTold)
     };
     const std::vector<Case> cases = {
         {"ns1 prefix", httpResponse(200, soapResultEnvelope(kNs, "QueryData_Res", "{\"Code\":\"0\"}")), true,
-         "{\"Code\":\"0\"}"},
+            "{\"Code\":\"0\"}"},
         {"default namespace", httpResponse(200, soapResultEnvelope(kNs, "QueryData_Res", "是 & <ok>", true)), true,
-         "是 & <ok>"},
+            "是 & <ok>"},
         {"other prefix, unknown sibling first, header children ignored",
-         httpResponse(200, "<e:Envelope xmlns:e=\"" + env + "\"><e:Header><x:h xmlns:x=\"urn:x\">1</x:h>"
-                           "<q:header xmlns:q=\"" + kNs + "\">theirs</q:header></e:Header><e:Body>"
-                           "<q:QueryData_ResResponse xmlns:q=\"" + kNs + "\"><q:other>1</q:other>"
-                           "<q:QueryData_ResResult>r</q:QueryData_ResResult></q:QueryData_ResResponse></e:Body></e:Envelope>"),
-         true, "r"},
+            httpResponse(200,
+                "<e:Envelope xmlns:e=\"" + env
+                    + "\"><e:Header><x:h xmlns:x=\"urn:x\">1</x:h>"
+                      "<q:header xmlns:q=\""
+                    + kNs
+                    + "\">theirs</q:header></e:Header><e:Body>"
+                      "<q:QueryData_ResResponse xmlns:q=\""
+                    + kNs
+                    + "\"><q:other>1</q:other>"
+                      "<q:QueryData_ResResult>r</q:QueryData_ResResult></q:QueryData_ResResponse></e:Body></"
+                      "e:Envelope>"),
+            true, "r"},
         {"two result elements: the first counts",
-         httpResponse(200, "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse xmlns=\"" + kNs +
-                               "\"><QueryData_ResResult>first</QueryData_ResResult><QueryData_ResResult>second"
-                               "</QueryData_ResResult></QueryData_ResResponse></s:Body></s:Envelope>"),
-         true, "first"},
+            httpResponse(200,
+                "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse xmlns=\"" + kNs
+                    + "\"><QueryData_ResResult>first</QueryData_ResResult><QueryData_ResResult>second"
+                      "</QueryData_ResResult></QueryData_ResResponse></s:Body></s:Envelope>"),
+            true, "first"},
         {"chunked body",
-         "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
-             [&] {
-                 const std::string b = soapResultEnvelope(kNs, "QueryData_Res", "c");
-                 char size[16];
-                 std::snprintf(size, sizeof size, "%zx", b.size());
-                 return std::string(size) + "\r\n" + b + "\r\n0\r\n\r\n";
-             }(),
-         true, "c"},
+            "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+                [&] {
+                    const std::string b = soapResultEnvelope(kNs, "QueryData_Res", "c");
+                    char size[16];
+                    std::snprintf(size, sizeof size, "%zx", b.size());
+                    return std::string(size) + "\r\n" + b + "\r\n0\r\n\r\n";
+                }(),
+            true, "c"},
         {"missing result element",
-         httpResponse(200, "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse xmlns=\"" + kNs +
-                               "\"/></s:Body></s:Envelope>"),
-         false, "error"},
+            httpResponse(200,
+                "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse xmlns=\"" + kNs
+                    + "\"/></s:Body></s:Envelope>"),
+            false, "error"},
         {"SOAP fault", httpResponse(500, fault), false, "error"},
         {"HTTP 500 without XML", httpResponse(500, "oops", "text/plain"), false, "error"},
         {"mustUnderstand header child",
-         httpResponse(200, "<s:Envelope xmlns:s=\"" + env + "\"><s:Header><x:h xmlns:x=\"urn:x\" s:mustUnderstand=\"1\">"
-                           "1</x:h></s:Header><s:Body><QueryData_ResResponse xmlns=\"" + kNs +
-                           "\"><QueryData_ResResult>r</QueryData_ResResult></QueryData_ResResponse></s:Body></s:Envelope>"),
-         false, "error"},
+            httpResponse(200,
+                "<s:Envelope xmlns:s=\"" + env
+                    + "\"><s:Header><x:h xmlns:x=\"urn:x\" s:mustUnderstand=\"1\">"
+                      "1</x:h></s:Header><s:Body><QueryData_ResResponse xmlns=\""
+                    + kNs
+                    + "\"><QueryData_ResResult>r</QueryData_ResResult></QueryData_ResResponse></s:Body></s:Envelope>"),
+            false, "error"},
         {"SOAP 1.2 envelope",
-         httpResponse(200, "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body>"
-                           "<QueryData_ResResponse xmlns=\"" + kNs + "\"><QueryData_ResResult>r</QueryData_ResResult>"
-                           "</QueryData_ResResponse></s:Body></s:Envelope>"),
-         false, "error"},
+            httpResponse(200,
+                "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body>"
+                "<QueryData_ResResponse xmlns=\""
+                    + kNs
+                    + "\"><QueryData_ResResult>r</QueryData_ResResult>"
+                      "</QueryData_ResResponse></s:Body></s:Envelope>"),
+            false, "error"},
         {"response element of another operation", httpResponse(200, soapResultEnvelope(kNs, "WriteData", "r")), false,
-         "error"},
+            "error"},
         {"not XML", httpResponse(200, "hello"), false, "error"},
         // The runtime would allocate the announced length of an error body before reading it.
         {"an error status announcing a negative length",
-         "HTTP/1.1 404 Not Found\r\nContent-Length: -50\r\nConnection: close\r\n\r\nnot found", false, "error"},
+            "HTTP/1.1 404 Not Found\r\nContent-Length: -50\r\nConnection: close\r\n\r\nnot found", false, "error"},
         {"an error status announcing more than a message may hold",
-         "HTTP/1.1 404 Not Found\r\nContent-Length: 99999999999999\r\nConnection: close\r\n\r\nnot found", false,
-         "error"},
+            "HTTP/1.1 404 Not Found\r\nContent-Length: 99999999999999\r\nConnection: close\r\n\r\nnot found", false,
+            "error"},
         // The messages are literal XML: SOAP-encoding ids and references are plain attributes.
         {"one id on two elements",
-         httpResponse(200, "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse id=\"\" xmlns=\"" + kNs +
-                               "\"><QueryData_ResResult id=\"\">r</QueryData_ResResult></QueryData_ResResponse>"
-                               "</s:Body></s:Envelope>"),
-         true, "r"},
+            httpResponse(200,
+                "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse id=\"\" xmlns=\"" + kNs
+                    + "\"><QueryData_ResResult id=\"\">r</QueryData_ResResult></QueryData_ResResponse>"
+                      "</s:Body></s:Envelope>"),
+            true, "r"},
+        // Not followed, the reference leaves an empty result element: no answer, as a missing one.
         {"a reference is not followed",
-         httpResponse(200, "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse xmlns=\"" + kNs +
-                               "\"><QueryData_ResResult href=\"#x\"/></QueryData_ResResponse><m id=\"x\">v</m>"
-                               "</s:Body></s:Envelope>"),
-         true, ""},
+            httpResponse(200,
+                "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse xmlns=\"" + kNs
+                    + "\"><QueryData_ResResult href=\"#x\"/></QueryData_ResResponse><m id=\"x\">v</m>"
+                      "</s:Body></s:Envelope>"),
+            false, "error"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         m_server.setReply(c.reply);
         BaseSoapActionAPI api(m_server.endpoint());
         BaseSoapHeader header;
@@ -297,17 +328,20 @@ TEST_F(WireTest, RepliesAreReadByNamespaceAndFailuresTold)
 
 TEST_F(WireTest, ProxyStatusForAMissingResult)
 {
-    m_server.setReply(httpResponse(200, "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                                        "<QueryDataResponse xmlns=\"" + kNs + "\"></QueryDataResponse></s:Body></s:Envelope>"));
+    m_server.setReply(httpResponse(200,
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+        "<QueryDataResponse xmlns=\""
+            + kNs + "\"></QueryDataResponse></s:Body></s:Envelope>"));
     BaseSoapActionAPI api(m_server.endpoint());
     _ns1__QueryData req;
     _ns1__QueryDataResponse resp;
     EXPECT_EQ(api.m_soapProxy.QueryData(nullptr, nullptr, &req, &resp), SOAP_OK);
     EXPECT_EQ(resp.QueryDataResult, nullptr);
     // A fault gives a non-zero status with the fault's texts.
-    m_server.setReply(httpResponse(500, "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                                        "<s:Fault><faultcode>s:Server</faultcode><faultstring>bad thing</faultstring>"
-                                        "<detail>why</detail></s:Fault></s:Body></s:Envelope>"));
+    m_server.setReply(httpResponse(500,
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+        "<s:Fault><faultcode>s:Server</faultcode><faultstring>bad thing</faultstring>"
+        "<detail>why</detail></s:Fault></s:Body></s:Envelope>"));
     EXPECT_NE(api.m_soapProxy.QueryData(nullptr, nullptr, &req, &resp), SOAP_OK);
     ASSERT_NE(api.m_soapProxy.soap_fault_string(), nullptr);
     EXPECT_STREQ(api.m_soapProxy.soap_fault_string(), "bad thing");
@@ -321,8 +355,7 @@ TEST_F(WireTest, TransportFailureTextsAndTheirCheck)
         LoopbackServer gone;
         deadEndpoint = gone.endpoint();
     }
-    for (const Operation &op : operations())
-    {
+    for (const Operation &op : operations()) {
         BaseSoapActionAPI api(deadEndpoint);
         const std::string result = op.call(api, "doc");
         EXPECT_EQ(result, op.failureText) << op.name;
@@ -343,4 +376,72 @@ TEST_F(WireTest, PeerClosingWhileWeSendFailsTheCall)
     EXPECT_EQ(api.writeData("04", "S", "J", big), "error");
     EXPECT_FALSE(api._success);
     EXPECT_EQ(api.writeData("04", "S", "J", big), "error");
+}
+
+TEST_F(WireTest, TheProxyOnItsOwnAndAfterResetSpeaksTheServiceWire)
+{
+    const Settings &settings = Settings::current();
+    const std::string endpoint = m_server.endpoint();
+    BasicHttpBinding_USCOREIqvrOutServiceProxy proxy(endpoint.c_str());
+    auto speaksTheWire = [&](const char *when) {
+        SCOPED_TRACE(when);
+        ASSERT_NE(proxy.soap_endpoint, nullptr);
+        EXPECT_EQ(std::string(proxy.soap_endpoint), endpoint);
+        EXPECT_EQ(proxy.socket_flags, MSG_NOSIGNAL);
+        EXPECT_NE(proxy.imode & SOAP_C_UTFSTRING, 0);
+        EXPECT_NE(proxy.omode & SOAP_C_UTFSTRING, 0);
+        EXPECT_EQ(proxy.imode & SOAP_IO_KEEPALIVE, 0);
+        EXPECT_EQ(proxy.omode & SOAP_IO_KEEPALIVE, 0);
+        EXPECT_EQ(proxy.connect_timeout, settings.serviceConnectTimeout());
+        EXPECT_EQ(proxy.send_timeout, settings.serviceSendTimeout());
+        EXPECT_EQ(proxy.recv_timeout, settings.serviceReceiveTimeout());
+        EXPECT_EQ(proxy.recv_maxlength, static_cast<ULONG64>(settings.serviceMaxReplyBytes()));
+
+        // The namespaces of the settings on the envelope, texts as raw UTF-8 both ways.
+        m_server.setReply(httpResponse(200, soapResultEnvelope(kNs, "QueryData", "答复")));
+        std::string jkid = "J", doc = "文档";
+        _ns1__QueryData req;
+        _ns1__QueryDataResponse resp;
+        req.jkid = &jkid[0];
+        req.QueryDoc = &doc[0];
+        ASSERT_EQ(proxy.QueryData(nullptr, nullptr, &req, &resp), SOAP_OK);
+        ASSERT_NE(resp.QueryDataResult, nullptr);
+        EXPECT_STREQ(resp.QueryDataResult, "答复");
+        const std::string request = m_server.lastRequest();
+        EXPECT_EQ(requestBody(request).rfind(envelopeStart(), 0), 0u) << requestBody(request);
+        EXPECT_NE(requestBody(request).find("<ns1:QueryDoc>文档</ns1:QueryDoc>"), std::string::npos);
+        EXPECT_EQ(requestHeader(request, "SOAPAction"), "\"" + kNs + "IqvrOutService/QueryData\"");
+        EXPECT_EQ(requestHeader(request, "Connection"), "close");
+
+        // Only SOAP 1.1 is this service's answer.
+        m_server.setReply(httpResponse(200,
+            "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body>"
+            "<QueryDataResponse xmlns=\""
+                + kNs
+                + "\"><QueryDataResult>r</QueryDataResult>"
+                  "</QueryDataResponse></s:Body></s:Envelope>"));
+        EXPECT_NE(proxy.QueryData(nullptr, nullptr, &req, &resp), SOAP_OK);
+        proxy.destroy();
+    };
+    speaksTheWire("constructed");
+    proxy.reset();
+    speaksTheWire("after reset");
+
+    // The call's deadline holds after a reset too: a connection never answered ends the call.
+    Json::Value root = demoSettingsJson();
+    root["service"]["timeouts"]["call"] = 1;
+    Settings::install(settingsFrom(root));
+    FullListener full;
+    ASSERT_NE(full.port(), 0);
+    const std::string unanswered = full.endpoint();
+    proxy.reset();
+    proxy.soap_endpoint = unanswered.c_str();
+    proxy.connect_timeout = 60000;
+    std::string jkid = "J";
+    _ns1__QueryData req;
+    _ns1__QueryDataResponse resp;
+    req.jkid = &jkid[0];
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(proxy.QueryData(nullptr, nullptr, &req, &resp), SOAP_OK);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
