@@ -2,11 +2,11 @@
 
 #include <json/value.h>
 
-#include "platform/web_address.h"
 #include "service/json_read.h"
 #include "service/net_sys_user_veh.h"
 #include "service/record_api_support.h"
 #include "service/user_info.h"
+#include "service/web_address.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ std::string Pay_API::getPayUrl(int method, const std::string &jylx, const std::s
         return "";
     const std::string address = extractPayUrl(reply, method);
     // The address comes from outside: only a well-formed absolute http/https address is opened.
-    if (!ui::isLoadableWebAddress(address))
+    if (!service::isLoadableWebAddress(address))
     {
         service::refuse(*this, kNoAddressText);
         return "";
