@@ -9,6 +9,7 @@
 #include "platform/table_view_cell.h"
 #include "platform/text.h"
 #include "violation/illegal_info_cell.h"
+#include "violation/illegal_info_texts.h"
 #include "violation/illegal_process_controller.h"
 #include "violation/payment_controller.h"
 #include "violation/scenes/violation_scene_ids.h"
@@ -73,16 +74,6 @@ int IllegalInfoController::numberOfSectionsInTableView(ui::TableView*) {
 
 int IllegalInfoController::tableViewNumberOfRowsInSection(ui::TableView*, int) { return 1; }
 
-QString IllegalInfoController::fineText(const IllegalInfoNode& node) {
-    return QStringLiteral("%1分%2元").arg(QString::fromStdString(node.WFJFS), QString::fromStdString(node.FKJE));
-}
-
-QString IllegalInfoController::stateText(const IllegalInfoNode& node) {
-    QString text = node.JKBJ == "0" ? QStringLiteral("未交款") : QStringLiteral("已交款");
-    if (node.CLSJ.empty()) text += QStringLiteral("/未处理");
-    return text;
-}
-
 ui::TableViewCell* IllegalInfoController::tableViewCellForRowAtIndexPath(ui::TableView* tableView,
                                                                          const ui::IndexPath& indexPath) {
     ui::TableViewCell* cell =
@@ -99,8 +90,8 @@ ui::TableViewCell* IllegalInfoController::tableViewCellForRowAtIndexPath(ui::Tab
     set(row->WFDZ, QString::fromStdString(node.WFDZ));
     set(row->WFSJ, QString::fromStdString(node.WFSJ));
     set(row->WFXW, QString::fromStdString(node.C_WFXW));
-    set(row->FKJE, fineText(node));
-    set(row->JKBJ, stateText(node));
+    set(row->FKJE, violation::fineText(node));
+    set(row->JKBJ, violation::stateText(node));
     return cell;
 }
 

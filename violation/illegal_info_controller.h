@@ -38,10 +38,6 @@ public:
     // A paid violation ("JKBJ" "1") shows "已经交款"; otherwise processing or payment opens.
     void tableViewDidSelectRowAtIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath) override;
 
-    // The row texts of a violation's fine and of its payment state.
-    static QString fineText(const IllegalInfoNode& node);
-    static QString stateText(const IllegalInfoNode& node);
-
     const std::vector<IllegalInfoNode>& items() const { return _vcDataItems; }
     const IllegalInfoNode& selectedNode() const { return _sel_illegal_node; }
     int pageIndex() const { return _pageIndex; }

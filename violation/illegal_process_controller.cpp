@@ -13,7 +13,7 @@
 #include "platform/table_view_cell.h"
 #include "service/net_sys_user_veh.h"
 #include "violation/illegal_info_api.h"
-#include "violation/illegal_info_controller.h"
+#include "violation/illegal_info_texts.h"
 #include "violation/payment_controller.h"
 #include "violation/scenes/violation_scene_ids.h"
 
@@ -32,7 +32,7 @@ void IllegalProcessController::viewDidLoad() {
     detail(WFDZ, QString::fromStdString(_illegalInfo_.WFDZ));
     detail(WFXW, QString::fromStdString(_illegalInfo_.C_WFXW));
     detail(CLBJ, QString::fromStdString(_illegalInfo_.CLSJ));
-    detail(CFJG, IllegalInfoController::fineText(_illegalInfo_));
+    detail(CFJG, violation::fineText(_illegalInfo_));
 
     _vc_jz_info = NetSysUserVeh::instance()->driverLicences();
     _nsAry_jz_info.clear();

@@ -16,6 +16,7 @@
 #include "platform/testing/drivers.h"
 #include "violation/illegal_info_cell.h"
 #include "violation/illegal_info_controller.h"
+#include "violation/illegal_info_texts.h"
 #include "violation/illegal_process_controller.h"
 #include "violation/payment_controller.h"
 #include "violation_screen_fixture.h"
@@ -132,7 +133,7 @@ TEST_F(ViolationListTest, RowsShowTheViolationWithItsFineAndState) {
         IllegalInfoNode node;
         node.JKBJ = c.jkbj;
         node.CLSJ = c.clsj;
-        EXPECT_EQ(IllegalInfoController::stateText(node), QString::fromUtf8(c.text)) << c.jkbj << "/" << c.clsj;
+        EXPECT_EQ(violation::stateText(node), QString::fromUtf8(c.text)) << c.jkbj << "/" << c.clsj;
     }
 }
 
