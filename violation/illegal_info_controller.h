@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/pull_refresh_table_view_controller.h"
-#include "violation/illegal_info_api.h"
-#include "violation/illegal_info_node.h"
+#include "violation/api/illegal_info_api.h"
+#include "violation/api/illegal_info_node.h"
 
 // One section per loaded violation, one row each. Every appearance starts the list over with
 // page 1; pulling up appends the next page until the service has no more. An unpaid, unprocessed

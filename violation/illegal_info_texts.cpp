@@ -1,6 +1,6 @@
 #include "violation/illegal_info_texts.h"
 
-#include "violation/illegal_info_node.h"
+#include "violation/api/illegal_info_node.h"
 
 namespace violation {
 

@@ -12,7 +12,7 @@
 #include "platform/storyboard.h"
 #include "platform/table_view_cell.h"
 #include "service/net_sys_user_veh.h"
-#include "violation/illegal_info_api.h"
+#include "violation/api/illegal_info_api.h"
 #include "violation/illegal_info_texts.h"
 #include "violation/payment_controller.h"
 #include "violation/scenes/violation_scene_ids.h"

@@ -16,8 +16,8 @@
 #include "platform/text_view.h"
 #include "service/drv_flow_info_node.h"
 #include "service/veh_flow_info_node.h"
-#include "violation/illegal_info_node.h"
-#include "violation/pay_api.h"
+#include "violation/api/illegal_info_node.h"
+#include "violation/api/pay_api.h"
 #include "violation/scenes/violation_scene_ids.h"
 #include "violation/wap_payment_controller.h"
 

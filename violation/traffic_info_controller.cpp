@@ -14,7 +14,7 @@
 #include "service/settings.h"
 #include "violation/scenes/violation_scene_ids.h"
 #include "violation/traffic_cell.h"
-#include "violation/traffic_info_api.h"
+#include "violation/api/traffic_info_api.h"
 
 namespace {
 

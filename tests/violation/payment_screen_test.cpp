@@ -15,7 +15,7 @@
 #include "platform/web_view.h"
 #include "service/drv_flow_info_node.h"
 #include "service/veh_flow_info_node.h"
-#include "violation/illegal_info_node.h"
+#include "violation/api/illegal_info_node.h"
 #include "violation/payment_controller.h"
 #include "violation/scenes/violation_scenes.h"
 #include "violation/wap_payment_controller.h"

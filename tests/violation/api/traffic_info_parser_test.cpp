@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fakeservice/testing/reply_fixtures.h"
-#include "violation/traffic_info_parser.h"
+#include "violation/api/traffic_info_parser.h"
 
 namespace {
 

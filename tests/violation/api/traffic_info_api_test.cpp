@@ -9,7 +9,7 @@
 #include "fakeservice/testing/call_helpers.h"
 #include "fakeservice/testing/running_fake.h"
 #include "service/paths.h"
-#include "violation/traffic_info_api.h"
+#include "violation/api/traffic_info_api.h"
 
 namespace {
 

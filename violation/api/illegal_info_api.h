@@ -3,7 +3,7 @@
 #include <string>
 
 #include "service/net_data_recv.h"
-#include "violation/illegal_info_parser.h"
+#include "violation/api/illegal_info_parser.h"
 
 struct JZ_Info;
 

@@ -11,7 +11,7 @@
 #include "service/net_sys_user_veh.h"
 #include "service/paths.h"
 #include "service/user_info.h"
-#include "violation/pay_api.h"
+#include "violation/api/pay_api.h"
 
 namespace {
 

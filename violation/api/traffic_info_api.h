@@ -3,7 +3,7 @@
 #include <string>
 
 #include "service/net_data_recv.h"
-#include "violation/traffic_info_parser.h"
+#include "violation/api/traffic_info_parser.h"
 
 // The traffic news query. One object serves one load; the call is synchronous on the caller's
 // thread and never throws; afterwards `_success` and `error` describe the outcome.

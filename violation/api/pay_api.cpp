@@ -1,4 +1,4 @@
-#include "violation/pay_api.h"
+#include "violation/api/pay_api.h"
 
 #include <json/value.h>
 

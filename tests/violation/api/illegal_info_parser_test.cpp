@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "service/json_read.h"
-#include "violation/illegal_info_parser.h"
+#include "violation/api/illegal_info_parser.h"
 
 namespace {
 

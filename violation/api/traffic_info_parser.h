@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "service/query_info.h"
-#include "violation/traffic_info_node.h"
+#include "violation/api/traffic_info_node.h"
 
 // Reads the news of one city ("T084") into vc_info under the list rule; jsonRoot keeps the inner
 // document of an accepted answer.

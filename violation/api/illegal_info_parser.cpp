@@ -1,4 +1,4 @@
-#include "violation/illegal_info_parser.h"
+#include "violation/api/illegal_info_parser.h"
 
 #include "service/json_read.h"
 

@@ -1,4 +1,4 @@
-#include "violation/traffic_info_parser.h"
+#include "violation/api/traffic_info_parser.h"
 
 #include "service/json_read.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "service/query_info.h"
-#include "violation/illegal_info_node.h"
+#include "violation/api/illegal_info_node.h"
 
 // Reads one page of violations ("X011", "X020") into vc_info. total is the number of all
 // violations matching the query, not the number of rows on the page; jsonRoot stays null.

@@ -1,4 +1,4 @@
-#include "violation/traffic_info_api.h"
+#include "violation/api/traffic_info_api.h"
 
 #include "service/record_api_support.h"
 

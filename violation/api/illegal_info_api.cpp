@@ -1,4 +1,4 @@
-#include "violation/illegal_info_api.h"
+#include "violation/api/illegal_info_api.h"
 
 #include <json/value.h>
 

@@ -18,7 +18,7 @@
 #include "service/net_sys_user_veh.h"
 #include "service/paths.h"
 #include "service/user_info.h"
-#include "violation/illegal_info_api.h"
+#include "violation/api/illegal_info_api.h"
 
 namespace {
 
