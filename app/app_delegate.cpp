@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/ns_user_info.h"
 #include "app/scenes/app_scenes.h"
 #include "platform/bundle.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/personal_info_api.h"
 #include "platform/image.h"
 #include "platform/image_encoding.h"

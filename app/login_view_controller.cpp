@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/app_delegate.h"
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/keyboard_avoidance.h"
 #include "app/ns_user_info.h"
 #include "app/remembered_login.h"

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "platform/navigation_bar.h"
 #include "platform/navigation_controller.h"
 #include "platform/navigation_item.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/account_pick_lists.h"
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/keyboard_avoidance.h"
 #include "app/scenes/account_scene_ids.h"
 #include "platform/label.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/scenes/app_scenes.h"
 #include "app/user_login_api.h"
 #include "platform/application.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/right_detail_cell.h"
+#include "app/kit/right_detail_cell.h"
 #include "platform/table_view.h"
 #include "service/net_sys_user_veh.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pull_refresh_table_view_controller.h"
+#include "app/kit/pull_refresh_table_view_controller.h"
 #include "violation/api/illegal_info_api.h"
 #include "violation/api/illegal_info_node.h"
 

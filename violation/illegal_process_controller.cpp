@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/exapi.h"
-#include "app/scenes/app_scenes.h"
-#include "app/select_dialog_controller.h"
+#include "app/kit/exapi.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/select_dialog_controller.h"
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/navigation_controller.h"

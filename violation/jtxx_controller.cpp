@@ -1,6 +1,6 @@
 #include "violation/jtxx_controller.h"
 
-#include "app/image_and_lable_cell.h"
+#include "app/kit/image_and_lable_cell.h"
 #include "platform/image.h"
 #include "platform/image_view.h"
 #include "platform/label.h"

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <thread>
 
-#include "app/exapi.h"
-#include "app/scenes/app_scenes.h"
+#include "app/kit/exapi.h"
+#include "app/kit/storyboard_ids.h"
 #include "platform/dispatch.h"
 #include "platform/navigation_controller.h"
 #include "platform/notice.h"

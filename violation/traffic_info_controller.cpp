@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/exapi.h"
-#include "app/scenes/app_scenes.h"
-#include "app/select_dialog_controller.h"
+#include "app/kit/exapi.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/select_dialog_controller.h"
 #include "platform/label.h"
 #include "platform/notice.h"
 #include "platform/storyboard.h"

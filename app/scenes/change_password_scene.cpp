@@ -1,10 +1,10 @@
 #include <functional>
 
 #include "app/change_mm_controller.h"
-#include "app/scenes/account_form_parts.h"
+#include "app/kit/form_rows.h"
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
-#include "app/scenes/scene_style.h"
+#include "app/kit/scene_style.h"
 #include "platform/button.h"
 #include "platform/storyboard.h"
 #include "platform/text_field.h"

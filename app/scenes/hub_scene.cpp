@@ -1,5 +1,5 @@
-#include "app/right_detail_cell.h"
-#include "app/scenes/account_form_parts.h"
+#include "app/kit/right_detail_cell.h"
+#include "app/kit/form_rows.h"
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
 #include "app/wdcj_controller.h"

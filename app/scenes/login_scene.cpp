@@ -4,7 +4,7 @@
 #include "app/login_view_controller.h"
 #include "app/scenes/app_scene_builders.h"
 #include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
+#include "app/kit/scene_style.h"
 #include "platform/button.h"
 #include "platform/font.h"
 #include "platform/storyboard.h"

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QList>
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/scenes/app_scenes.h"
-#include "app/list_cell.h"
-#include "app/select_list_view_controller.h"
+#include "app/kit/list_cell.h"
+#include "app/kit/select_list_view_controller.h"
 #include "app/user_login_api.h"
 #include "platform/alert_view.h"
 #include "platform/button.h"

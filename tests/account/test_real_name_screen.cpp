@@ -13,7 +13,7 @@
 #include "account_screen_test.h"
 #include "app/check_real_name_controller.h"
 #include "app/personal_info_view_controller.h"
-#include "app/right_detail_cell.h"
+#include "app/kit/right_detail_cell.h"
 #include "app/scenes/account_scene_ids.h"
 #include "platform/image.h"
 #include "platform/image_picker_controller.h"

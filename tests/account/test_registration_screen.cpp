@@ -7,7 +7,7 @@
 #include "app/login_view_controller.h"
 #include "app/register_view_controller.h"
 #include "app/scenes/account_scene_ids.h"
-#include "app/select_list_view_controller.h"
+#include "app/kit/select_list_view_controller.h"
 #include "fakeservice/world.h"
 #include "platform/keyboard.h"
 #include "platform/label.h"

@@ -10,7 +10,7 @@
 #include <atomic>
 #include <memory>
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "platform/activity_indicator_view.h"
 #include "platform/alert_view.h"
 #include "platform/bundle.h"

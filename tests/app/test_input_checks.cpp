@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/exapi.h"
-#include "app/input_checks.h"
+#include "app/kit/exapi.h"
+#include "app/kit/input_checks.h"
 
 namespace {
 

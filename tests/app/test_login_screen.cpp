@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "app/app_delegate.h"
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/login_view_controller.h"
 #include "app/main_tab_bar_view_controller.h"
 #include "app/ns_user_info.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/exapi.h"
-#include "app/overdue_estimate.h"
+#include "app/kit/exapi.h"
+#include "app/kit/overdue_estimate.h"
 
 namespace {
 

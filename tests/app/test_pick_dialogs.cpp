@@ -7,12 +7,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/image_and_lable_cell.h"
-#include "app/list_cell.h"
-#include "app/right_detail_cell.h"
+#include "app/kit/image_and_lable_cell.h"
+#include "app/kit/list_cell.h"
+#include "app/kit/right_detail_cell.h"
 #include "app/scenes/app_scenes.h"
-#include "app/select_dialog_controller.h"
-#include "app/select_list_view_controller.h"
+#include "app/kit/select_dialog_controller.h"
+#include "app/kit/select_list_view_controller.h"
 #include "app_harness.h"
 #include "platform/collection_view.h"
 #include "platform/collection_view_controller.h"

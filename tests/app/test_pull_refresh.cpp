@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/pull_refresh_table_view_controller.h"
+#include "app/kit/pull_refresh_table_view_controller.h"
 #include "app_harness.h"
 #include "platform/activity_indicator_view.h"
 #include "platform/animation.h"

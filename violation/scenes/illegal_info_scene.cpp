@@ -1,7 +1,7 @@
 // The violation list: a paging table of violation cards, with its two segues.
 
-#include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/scene_style.h"
 #include "platform/label.h"
 #include "platform/segue.h"
 #include "platform/storyboard.h"

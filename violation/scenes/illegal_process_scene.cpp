@@ -1,10 +1,10 @@
 // The violation processing: the violation's rows, the licence choice and archive number, and the
 // processing and payment buttons.
 
-#include "app/right_detail_cell.h"
-#include "app/scenes/account_form_parts.h"
-#include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
+#include "app/kit/right_detail_cell.h"
+#include "app/kit/form_rows.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/scene_style.h"
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/storyboard.h"

@@ -1,7 +1,7 @@
 // The payment summary and the bank's page.
 
-#include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/scene_style.h"
 #include "platform/button.h"
 #include "platform/font.h"
 #include "platform/segmented_control.h"

@@ -1,7 +1,7 @@
 // The news screen: the city row, then one card-like row per news item.
 
-#include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/scene_style.h"
 #include "platform/font.h"
 #include "platform/label.h"
 #include "platform/navigation_item.h"

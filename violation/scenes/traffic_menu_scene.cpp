@@ -1,8 +1,8 @@
 // The traffic-information menu: a grid of picture items on the screen's grey.
 
-#include "app/image_and_lable_cell.h"
-#include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
+#include "app/kit/image_and_lable_cell.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/scene_style.h"
 #include "platform/collection_view.h"
 #include "platform/storyboard.h"
 #include "violation/jtxx_controller.h"

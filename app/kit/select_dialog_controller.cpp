@@ -1,4 +1,4 @@
-#include "app/select_dialog_controller.h"
+#include "app/kit/select_dialog_controller.h"
 
 #include "platform/label.h"
 #include "platform/table_view.h"

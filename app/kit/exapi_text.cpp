@@ -3,9 +3,9 @@
 
 #include <QByteArray>
 
-#include "app/exapi.h"
-#include "app/input_checks.h"
-#include "app/overdue_estimate.h"
+#include "app/kit/exapi.h"
+#include "app/kit/input_checks.h"
+#include "app/kit/overdue_estimate.h"
 #include "platform/text.h"
 #include "service/device_id.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/image_and_lable_cell.h"
-#include "app/list_cell.h"
-#include "app/right_detail_cell.h"
+#include "app/kit/image_and_lable_cell.h"
+#include "app/kit/list_cell.h"
+#include "app/kit/right_detail_cell.h"
 #include "platform/font.h"
 #include "platform/image_view.h"
 #include "platform/label.h"

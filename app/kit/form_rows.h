@@ -1,5 +1,5 @@
 #pragma once
-// Building blocks of the account scenes' static tables: rows with a caption on the left and a
+// Building blocks of the scenes' static tables and plain forms: rows with a caption on the left and a
 // text field, a chosen value or a detail text on the right, and rows holding one button.
 
 #include <QString>

@@ -1,7 +1,7 @@
-#include "app/select_list_view_controller.h"
+#include "app/kit/select_list_view_controller.h"
 
-#include "app/list_cell.h"
-#include "app/scenes/app_scenes.h"
+#include "app/kit/list_cell.h"
+#include "app/kit/storyboard_ids.h"
 #include "platform/label.h"
 #include "platform/navigation_controller.h"
 #include "platform/storyboard.h"

@@ -1,4 +1,4 @@
-#include "app/overdue_estimate.h"
+#include "app/kit/overdue_estimate.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "app/scenes/account_form_parts.h"
+#include "app/kit/form_rows.h"
 
-#include "app/right_detail_cell.h"
-#include "app/scenes/scene_style.h"
+#include "app/kit/right_detail_cell.h"
+#include "app/kit/scene_style.h"
 #include "platform/button.h"
 #include "platform/font.h"
 #include "platform/label.h"

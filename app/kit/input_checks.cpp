@@ -1,4 +1,4 @@
-#include "app/input_checks.h"
+#include "app/kit/input_checks.h"
 
 #include <cstddef>
 #include <cstdint>

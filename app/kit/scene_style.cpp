@@ -1,4 +1,4 @@
-#include "app/scenes/scene_style.h"
+#include "app/kit/scene_style.h"
 
 #include "platform/button.h"
 #include "platform/font.h"

@@ -1,4 +1,4 @@
-#include "app/pull_refresh_table_view_controller.h"
+#include "app/kit/pull_refresh_table_view_controller.h"
 
 #include <cmath>
 #include <memory>

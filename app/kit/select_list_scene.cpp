@@ -1,9 +1,9 @@
 // The pick list: a plain table of "List_Cell" rows.
 
-#include "app/list_cell.h"
-#include "app/scenes/app_scene_builders.h"
-#include "app/scenes/app_scenes.h"
-#include "app/select_list_view_controller.h"
+#include "app/kit/kit_scenes.h"
+#include "app/kit/list_cell.h"
+#include "app/kit/select_list_view_controller.h"
+#include "app/kit/storyboard_ids.h"
 #include "platform/storyboard.h"
 #include "platform/table_view.h"
 
@@ -19,8 +19,8 @@ void buildSelectList(SelectListViewController& screen) {
 
 }  // namespace
 
-void registerSelectListScene(ui::Storyboard& storyboard) {
-    storyboard.registerScene<SelectListViewController>(kSelectList, buildSelectList);
+void registerKitScenes() {
+    ui::Storyboard::named(kMainStoryboard).registerScene<SelectListViewController>(kSelectList, buildSelectList);
 }
 
 }  // namespace app::scenes

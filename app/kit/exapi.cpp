@@ -1,7 +1,7 @@
 // The operations of the utility class that show views, the background-call routine and the
 // platform lookups.
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 
 #include "platform/activity_indicator_view.h"
 #include "platform/alert_view.h"
