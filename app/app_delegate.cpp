@@ -6,8 +6,8 @@
 #include "app/kit/exapi.h"
 #include "app/ns_user_info.h"
 #include "app/scenes/app_scenes.h"
-#include "platform/bundle.h"
-#include "platform/text.h"
+#include "platform/runtime/bundle.h"
+#include "platform/runtime/text.h"
 #include "service/code_table_db.h"
 #include "service/settings.h"
 

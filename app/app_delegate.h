@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/application.h"
+#include "platform/runtime/application.h"
 
 class NSUserInfo;
 

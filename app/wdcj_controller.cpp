@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "app/kit/right_detail_cell.h"
-#include "platform/table_view.h"
+#include "platform/itemviews/table_view.h"
 #include "service/net_sys_user_veh.h"
 
 namespace {

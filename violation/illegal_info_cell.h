@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/table_view_cell.h"
+#include "platform/itemviews/table_view_cell.h"
 
 namespace ui {
 class Label;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/label.h"
-#include "platform/notice.h"
-#include "platform/segue.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
-#include "platform/text.h"
+#include "platform/views/label.h"
+#include "platform/overlays/notice.h"
+#include "platform/controllers/segue.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
+#include "platform/runtime/text.h"
 #include "violation/illegal_info_cell.h"
 #include "violation/illegal_info_texts.h"
 #include "violation/illegal_process_controller.h"

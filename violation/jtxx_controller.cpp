@@ -1,10 +1,10 @@
 #include "violation/jtxx_controller.h"
 
 #include "app/kit/image_and_lable_cell.h"
-#include "platform/image.h"
-#include "platform/image_view.h"
-#include "platform/label.h"
-#include "platform/navigation_controller.h"
+#include "platform/media/image.h"
+#include "platform/views/image_view.h"
+#include "platform/views/label.h"
+#include "platform/controllers/navigation_controller.h"
 #include "violation/traffic_info_controller.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "platform/collection_view_controller.h"
+#include "platform/itemviews/collection_view_controller.h"
 
 class JTXX_Controller : public ui::CollectionViewController {
 public:

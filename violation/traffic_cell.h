@@ -1,7 +1,7 @@
 #pragma once
 // The row of one news item: its time of publication above its text.
 
-#include "platform/table_view_cell.h"
+#include "platform/itemviews/table_view_cell.h"
 
 namespace ui {
 class Label;

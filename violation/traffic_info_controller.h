@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/table_view_controller.h"
+#include "platform/itemviews/table_view_controller.h"
 #include "violation/api/traffic_info_parser.h"
 
 // Section 0 is the row of the chosen city, which opens the city picker; each further section is

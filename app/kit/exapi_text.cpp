@@ -6,7 +6,7 @@
 #include "app/kit/exapi.h"
 #include "app/kit/input_checks.h"
 #include "app/kit/overdue_estimate.h"
-#include "platform/text.h"
+#include "platform/runtime/text.h"
 #include "service/device_id.h"
 
 namespace {

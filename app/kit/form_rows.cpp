@@ -2,12 +2,12 @@
 
 #include "app/kit/right_detail_cell.h"
 #include "app/kit/scene_style.h"
-#include "platform/button.h"
-#include "platform/font.h"
-#include "platform/label.h"
-#include "platform/layout_metrics.h"
-#include "platform/table_view_cell.h"
-#include "platform/text_field.h"
+#include "platform/views/button.h"
+#include "platform/views/font.h"
+#include "platform/views/label.h"
+#include "platform/views/layout_metrics.h"
+#include "platform/itemviews/table_view_cell.h"
+#include "platform/views/text_field.h"
 
 namespace app::scenes::form {
 

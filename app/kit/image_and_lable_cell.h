@@ -1,7 +1,7 @@
 #pragma once
 // The item of the menu grids: a picture above a caption.
 
-#include "platform/collection_view_cell.h"
+#include "platform/itemviews/collection_view_cell.h"
 
 namespace ui {
 class ImageView;

@@ -1,7 +1,7 @@
 #pragma once
 // The row of the pick list: one label.
 
-#include "platform/table_view_cell.h"
+#include "platform/itemviews/table_view_cell.h"
 
 namespace ui {
 class Label;

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/activity_indicator_view.h"
-#include "platform/animation.h"
-#include "platform/dispatch.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/image_view.h"
-#include "platform/label.h"
-#include "platform/table_view.h"
+#include "platform/views/activity_indicator_view.h"
+#include "platform/views/animation.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/views/font.h"
+#include "platform/media/image.h"
+#include "platform/views/image_view.h"
+#include "platform/views/label.h"
+#include "platform/itemviews/table_view.h"
 
 namespace {
 constexpr double kFooterParkFactor = 10.0;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/table_view_controller.h"
+#include "platform/itemviews/table_view_controller.h"
 
 namespace ui {
 class ActivityIndicatorView;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/table_view_cell.h"
+#include "platform/itemviews/table_view_cell.h"
 
 class RightDetailCell : public ui::TableViewCell {
 public:

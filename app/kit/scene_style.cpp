@@ -1,11 +1,11 @@
 #include "app/kit/scene_style.h"
 
-#include "platform/button.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/image_view.h"
-#include "platform/label.h"
-#include "platform/view.h"
+#include "platform/views/button.h"
+#include "platform/views/font.h"
+#include "platform/media/image.h"
+#include "platform/views/image_view.h"
+#include "platform/views/label.h"
+#include "platform/views/view.h"
 
 namespace app::scenes {
 

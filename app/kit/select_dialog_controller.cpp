@@ -1,8 +1,8 @@
 #include "app/kit/select_dialog_controller.h"
 
-#include "platform/label.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
+#include "platform/views/label.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
 
 namespace {
 const char* const kCellIdentifier = "SelectDialogCell";

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/index_path.h"
-#include "platform/table_alert.h"
+#include "platform/itemviews/index_path.h"
+#include "platform/overlays/table_alert.h"
 
 namespace ui {
 class TableView;

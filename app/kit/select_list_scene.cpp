@@ -4,8 +4,8 @@
 #include "app/kit/list_cell.h"
 #include "app/kit/select_list_view_controller.h"
 #include "app/kit/storyboard_ids.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 
 namespace app::scenes {
 

@@ -2,9 +2,9 @@
 
 #include "app/kit/list_cell.h"
 #include "app/kit/storyboard_ids.h"
-#include "platform/label.h"
-#include "platform/navigation_controller.h"
-#include "platform/storyboard.h"
+#include "platform/views/label.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/controllers/storyboard.h"
 
 namespace {
 const char* const kCellIdentifier = "List_Cell";

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/table_view_controller.h"
+#include "platform/itemviews/table_view_controller.h"
 
 // Told of the text chosen in a pick list.
 class SelectListDelegate {

@@ -5,9 +5,9 @@
 #include "app/kit/image_and_lable_cell.h"
 #include "app/kit/list_cell.h"
 #include "app/kit/right_detail_cell.h"
-#include "platform/font.h"
-#include "platform/image_view.h"
-#include "platform/label.h"
+#include "platform/views/font.h"
+#include "platform/views/image_view.h"
+#include "platform/views/label.h"
 
 namespace {
 constexpr double kListInset = 15.0;

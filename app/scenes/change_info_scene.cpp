@@ -7,11 +7,11 @@
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
 #include "app/kit/scene_style.h"
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/storyboard.h"
-#include "platform/text_field.h"
-#include "platform/view.h"
+#include "platform/views/button.h"
+#include "platform/views/label.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/views/text_field.h"
+#include "platform/views/view.h"
 
 namespace app::scenes {
 

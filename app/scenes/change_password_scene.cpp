@@ -5,10 +5,10 @@
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
 #include "app/kit/scene_style.h"
-#include "platform/button.h"
-#include "platform/storyboard.h"
-#include "platform/text_field.h"
-#include "platform/view.h"
+#include "platform/views/button.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/views/text_field.h"
+#include "platform/views/view.h"
 
 namespace app::scenes {
 

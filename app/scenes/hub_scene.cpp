@@ -3,8 +3,8 @@
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
 #include "app/wdcj_controller.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 
 namespace app::scenes {
 

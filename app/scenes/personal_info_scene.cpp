@@ -6,9 +6,9 @@
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
 #include "app/kit/scene_style.h"
-#include "platform/button.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "platform/views/button.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 
 namespace app::scenes {
 

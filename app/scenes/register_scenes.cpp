@@ -3,7 +3,7 @@
 #include "app/kit/kit_scenes.h"
 #include "app/scenes/app_scene_builders.h"
 #include "app/scenes/app_scenes.h"
-#include "platform/storyboard.h"
+#include "platform/controllers/storyboard.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,9 +5,9 @@
 #include "app/scenes/app_scenes.h"
 #include "app/kit/scene_style.h"
 #include "app/start_view_controller.h"
-#include "platform/layout_metrics.h"
-#include "platform/storyboard.h"
-#include "platform/view.h"
+#include "platform/views/layout_metrics.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/views/view.h"
 
 namespace app::scenes {
 

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/alert_view.h"
-#include "platform/notice.h"
-#include "platform/text_field.h"
-#include "platform/text_view.h"
-#include "platform/time_scale.h"
+#include "platform/overlays/alert_view.h"
+#include "platform/overlays/notice.h"
+#include "platform/views/text_field.h"
+#include "platform/views/text_view.h"
+#include "platform/runtime/time_scale.h"
 
 namespace ui::testing {
 namespace {

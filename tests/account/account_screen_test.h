@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fakeservice/testing/running_fake.h"
-#include "platform/navigation_controller.h"
+#include "platform/controllers/navigation_controller.h"
 #include "service/user_info.h"
 
 class SelectListViewController;

@@ -13,11 +13,11 @@
 #include "app/kit/select_list_view_controller.h"
 #include "app/wdcj_controller.h"
 #include "fakeservice/world.h"
-#include "platform/label.h"
+#include "platform/views/label.h"
 #include "platform/testing/drivers.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/table_driver.h"
-#include "platform/text_field.h"
+#include "platform/views/text_field.h"
 #include "service/net_sys_user_veh.h"
 
 namespace account_test {

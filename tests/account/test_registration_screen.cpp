@@ -9,9 +9,9 @@
 #include "app/scenes/account_scene_ids.h"
 #include "app/kit/select_list_view_controller.h"
 #include "fakeservice/world.h"
-#include "platform/keyboard.h"
-#include "platform/label.h"
-#include "platform/table_view.h"
+#include "platform/views/keyboard.h"
+#include "platform/views/label.h"
+#include "platform/itemviews/table_view.h"
 #include "platform/testing/drivers.h"
 #include "platform/testing/table_driver.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fakeservice/testing/running_fake.h"
-#include "platform/view_controller.h"
+#include "platform/controllers/view_controller.h"
 
 class QWidget;
 

@@ -10,8 +10,8 @@
 #include "app/app_delegate.h"
 #include "app/ns_user_info.h"
 #include "app_harness.h"
-#include "platform/application.h"
-#include "platform/bundle.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/bundle.h"
 #include "service/code_table_db.h"
 
 namespace {

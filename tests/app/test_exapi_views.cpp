@@ -11,14 +11,14 @@
 #include <memory>
 
 #include "app/kit/exapi.h"
-#include "platform/activity_indicator_view.h"
-#include "platform/alert_view.h"
-#include "platform/bundle.h"
-#include "platform/device.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
+#include "platform/views/activity_indicator_view.h"
+#include "platform/overlays/alert_view.h"
+#include "platform/runtime/bundle.h"
+#include "platform/runtime/device.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
 #include "platform/testing/drivers.h"
-#include "platform/view.h"
+#include "platform/views/view.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "app/main_tab_bar_view_controller.h"
 #include "app_harness.h"
-#include "platform/device.h"
-#include "platform/navigation_bar.h"
-#include "platform/navigation_controller.h"
-#include "platform/navigation_item.h"
-#include "platform/tab_bar.h"
-#include "platform/tab_bar_item.h"
+#include "platform/runtime/device.h"
+#include "platform/controllers/navigation_bar.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/controllers/navigation_item.h"
+#include "platform/controllers/tab_bar.h"
+#include "platform/controllers/tab_bar_item.h"
 #include "platform/testing/controller_driver.h"
 #include "service/net_sys_user_veh.h"
 

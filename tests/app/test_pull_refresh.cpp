@@ -10,15 +10,15 @@
 
 #include "app/kit/pull_refresh_table_view_controller.h"
 #include "app_harness.h"
-#include "platform/activity_indicator_view.h"
-#include "platform/animation.h"
-#include "platform/image_view.h"
-#include "platform/label.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
+#include "platform/views/activity_indicator_view.h"
+#include "platform/views/animation.h"
+#include "platform/views/image_view.h"
+#include "platform/views/label.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
 #include "platform/testing/controller_driver.h"
 #include "platform/testing/drivers.h"
-#include "platform/time_scale.h"
+#include "platform/runtime/time_scale.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "app/login_view_controller.h"
 #include "app/start_view_controller.h"
 #include "app_harness.h"
-#include "platform/alert_view.h"
-#include "platform/bundle.h"
+#include "platform/overlays/alert_view.h"
+#include "platform/runtime/bundle.h"
 #include "platform/testing/drivers.h"
 #include "platform/testing/fixture.h"
-#include "platform/time_scale.h"
+#include "platform/runtime/time_scale.h"
 #include "service/settings.h"
 
 namespace {

@@ -13,16 +13,16 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/bundle.h"
-#include "platform/device.h"
-#include "platform/keychain_credential_store.h"
-#include "platform/paths.h"
-#include "platform/storyboard.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/bundle.h"
+#include "platform/runtime/device.h"
+#include "platform/runtime/keychain_credential_store.h"
+#include "platform/runtime/paths.h"
+#include "platform/controllers/storyboard.h"
 #include "platform/testing/fixture.h"
-#include "platform/uuid.h"
-#include "platform/view.h"
-#include "platform/view_controller.h"
+#include "platform/runtime/uuid.h"
+#include "platform/views/view.h"
+#include "platform/controllers/view_controller.h"
 #include "service/paths.h"
 
 namespace {

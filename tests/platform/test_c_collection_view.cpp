@@ -4,13 +4,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/collection_view.h"
-#include "platform/collection_view_cell.h"
-#include "platform/collection_view_controller.h"
-#include "platform/image.h"
-#include "platform/image_view.h"
-#include "platform/label.h"
-#include "platform/navigation_controller.h"
+#include "platform/itemviews/collection_view.h"
+#include "platform/itemviews/collection_view_cell.h"
+#include "platform/itemviews/collection_view_controller.h"
+#include "platform/media/image.h"
+#include "platform/views/image_view.h"
+#include "platform/views/label.h"
+#include "platform/controllers/navigation_controller.h"
 #include "platform/testing/controller_driver.h"
 #include "platform/testing/table_driver.h"
 

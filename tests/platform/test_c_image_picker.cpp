@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/image.h"
-#include "platform/image_encoding.h"
-#include "platform/image_picker_controller.h"
-#include "platform/image_view.h"
-#include "platform/navigation_controller.h"
+#include "platform/media/image.h"
+#include "platform/media/image_encoding.h"
+#include "platform/media/image_picker_controller.h"
+#include "platform/views/image_view.h"
+#include "platform/controllers/navigation_controller.h"
 #include "platform/testing/controller_driver.h"
 #include "platform/testing/dialog_driver.h"
 

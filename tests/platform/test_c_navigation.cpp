@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "demo_scenes.h"
-#include "platform/dispatch.h"
-#include "platform/label.h"
-#include "platform/navigation_bar.h"
-#include "platform/navigation_controller.h"
-#include "platform/storyboard.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/views/label.h"
+#include "platform/controllers/navigation_bar.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/controllers/storyboard.h"
 #include "platform/testing/controller_driver.h"
-#include "platform/view.h"
+#include "platform/views/view.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "demo_scenes.h"
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/navigation_controller.h"
-#include "platform/storyboard.h"
-#include "platform/tab_bar.h"
-#include "platform/tab_bar_controller.h"
+#include "platform/views/button.h"
+#include "platform/views/label.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/controllers/tab_bar.h"
+#include "platform/controllers/tab_bar_controller.h"
 #include "platform/testing/controller_driver.h"
 #include "platform/testing/table_driver.h"
-#include "platform/window_root.h"
+#include "platform/controllers/window_root.h"
 
 namespace {
 

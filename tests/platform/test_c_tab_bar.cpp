@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "demo_scenes.h"
-#include "platform/navigation_bar.h"
-#include "platform/navigation_controller.h"
-#include "platform/storyboard.h"
-#include "platform/tab_bar.h"
-#include "platform/tab_bar_item.h"
+#include "platform/controllers/navigation_bar.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/controllers/tab_bar.h"
+#include "platform/controllers/tab_bar_item.h"
 #include "platform/testing/controller_driver.h"
 
 namespace {

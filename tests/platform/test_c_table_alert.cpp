@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/label.h"
-#include "platform/navigation_controller.h"
-#include "platform/table_alert.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
+#include "platform/views/label.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/overlays/table_alert.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
 #include "platform/testing/controller_driver.h"
 #include "platform/testing/dialog_driver.h"
 

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "demo_scenes.h"
-#include "platform/label.h"
-#include "platform/long_press_gesture_recognizer.h"
-#include "platform/navigation_controller.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
+#include "platform/views/label.h"
+#include "platform/views/long_press_gesture_recognizer.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
 #include "platform/testing/controller_driver.h"
 #include "platform/testing/table_driver.h"
 

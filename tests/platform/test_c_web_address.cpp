@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/web_address.h"
+#include "platform/media/web_address.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/web_view.h"
+#include "platform/media/web_view.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/activity_indicator_view.h"
-#include "platform/animation.h"
-#include "platform/bundle.h"
-#include "platform/button.h"
-#include "platform/image.h"
-#include "platform/image_view.h"
-#include "platform/label.h"
-#include "platform/segmented_control.h"
+#include "platform/views/activity_indicator_view.h"
+#include "platform/views/animation.h"
+#include "platform/runtime/bundle.h"
+#include "platform/views/button.h"
+#include "platform/media/image.h"
+#include "platform/views/image_view.h"
+#include "platform/views/label.h"
+#include "platform/views/segmented_control.h"
 #include "platform/testing/drivers.h"
-#include "platform/text_view.h"
-#include "platform/view.h"
+#include "platform/views/text_view.h"
+#include "platform/views/view.h"
 
 namespace {
 

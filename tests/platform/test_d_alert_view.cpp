@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/activity_indicator_view.h"
-#include "platform/alert_view.h"
-#include "platform/application.h"
-#include "platform/button.h"
+#include "platform/views/activity_indicator_view.h"
+#include "platform/overlays/alert_view.h"
+#include "platform/runtime/application.h"
+#include "platform/views/button.h"
 #include "platform/testing/drivers.h"
-#include "platform/view.h"
+#include "platform/views/view.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/credential_store.h"
-#include "platform/memory_credential_store.h"
+#include "platform/runtime/credential_store.h"
+#include "platform/runtime/memory_credential_store.h"
 #include "platform/testing/fixture.h"
 
 namespace {

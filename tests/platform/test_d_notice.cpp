@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/button.h"
-#include "platform/notice.h"
+#include "platform/runtime/application.h"
+#include "platform/views/button.h"
+#include "platform/overlays/notice.h"
 #include "platform/testing/drivers.h"
-#include "platform/time_scale.h"
-#include "platform/view.h"
+#include "platform/runtime/time_scale.h"
+#include "platform/views/view.h"
 
 namespace {
 

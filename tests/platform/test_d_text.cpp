@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/date_formatter.h"
-#include "platform/text.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/date_formatter.h"
+#include "platform/runtime/text.h"
 
 namespace {
 

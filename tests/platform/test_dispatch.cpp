@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/dispatch.h"
-#include "platform/notification_center.h"
-#include "platform/responder.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/runtime/notification_center.h"
+#include "platform/views/responder.h"
 #include "platform/testing/drivers.h"
-#include "platform/time_scale.h"
+#include "platform/runtime/time_scale.h"
 
 namespace {
 

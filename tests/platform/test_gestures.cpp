@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/image_view.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
-#include "platform/long_press_gesture_recognizer.h"
-#include "platform/menu_controller.h"
-#include "platform/scroll_view.h"
-#include "platform/tap_gesture_recognizer.h"
+#include "platform/views/button.h"
+#include "platform/views/image_view.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
+#include "platform/views/long_press_gesture_recognizer.h"
+#include "platform/overlays/menu_controller.h"
+#include "platform/views/scroll_view.h"
+#include "platform/views/tap_gesture_recognizer.h"
 #include "platform/testing/drivers.h"
-#include "platform/time_scale.h"
-#include "platform/view.h"
-#include "platform/view_controller.h"
+#include "platform/runtime/time_scale.h"
+#include "platform/views/view.h"
+#include "platform/controllers/view_controller.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation.h"
-#include "platform/keyboard.h"
-#include "platform/notification_center.h"
+#include "platform/views/animation.h"
+#include "platform/views/keyboard.h"
+#include "platform/runtime/notification_center.h"
 #include "platform/testing/drivers.h"
-#include "platform/text_field.h"
-#include "platform/view.h"
+#include "platform/views/text_field.h"
+#include "platform/views/view.h"
 
 namespace {
 

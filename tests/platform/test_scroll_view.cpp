@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/label.h"
-#include "platform/scroll_view.h"
+#include "platform/views/label.h"
+#include "platform/views/scroll_view.h"
 #include "platform/testing/drivers.h"
 
 namespace {

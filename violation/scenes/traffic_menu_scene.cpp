@@ -3,8 +3,8 @@
 #include "app/kit/image_and_lable_cell.h"
 #include "app/kit/storyboard_ids.h"
 #include "app/kit/scene_style.h"
-#include "platform/collection_view.h"
-#include "platform/storyboard.h"
+#include "platform/itemviews/collection_view.h"
+#include "platform/controllers/storyboard.h"
 #include "violation/jtxx_controller.h"
 #include "violation/scenes/violation_scene_builders.h"
 
