@@ -14,7 +14,6 @@
 #include "platform/views/view.h"
 #include "platform/controllers/view_controller.h"
 #include "platform/controllers/window_root.h"
-#include "service/paths.h"
 
 namespace ui {
 namespace {
@@ -44,7 +43,6 @@ Application::Application(int& argc, char** argv) {
   }
   QCoreApplication::setApplicationName(QStringLiteral("traffic-client"));
   useCNumericLocale();
-  installServicePaths();
   g_instance = this;
 }
 
@@ -63,10 +61,6 @@ Application::~Application() {
 Application* Application::instance() { return g_instance; }
 
 void Application::useCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
-
-void Application::installServicePaths() {
-  service::setDocumentsDirectoryProvider([] { return Paths::documentsDirectory().toStdString(); });
-}
 
 int Application::run(int argc, char** argv, std::shared_ptr<ApplicationDelegate> delegate,
                      const std::string& mainStoryboard) {

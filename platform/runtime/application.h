@@ -17,8 +17,7 @@ class ViewController;
 
 // The running application: the Qt application, its delegate and its one phone-sized window
 // (320 x 568 points). Making it (or the test fixture's) keeps number formatting in the "C" locale
-// whatever the user's locale is, and hands the documents directory to the service layer.
-// Main thread only.
+// whatever the user's locale is. Main thread only.
 class Application {
  public:
   static constexpr int kWindowWidth = 320;
@@ -67,8 +66,6 @@ class Application {
 
   // Puts LC_NUMERIC back to "C" (Qt sets the user's locale when it starts).
   static void useCNumericLocale();
-  // Installs the documents-directory provider of the service layer.
-  static void installServicePaths();
 
  private:
   std::unique_ptr<QApplication> m_ownedApp;

@@ -12,7 +12,9 @@
 #include "app_harness.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/bundle.h"
+#include "platform/runtime/paths.h"
 #include "service/code_table_db.h"
+#include "service/paths.h"
 
 namespace {
 
@@ -25,6 +27,11 @@ TEST(AppDelegate, LaunchingOpensTheCodeTablesAndTerminatingClosesThem) {
     EXPECT_FALSE(CodeTableDB::instance()->cityNames().empty());
     app.delegate()->applicationWillTerminate();
     EXPECT_TRUE(CodeTableDB::instance()->cityNames().empty());
+}
+
+TEST(AppDelegate, TheServiceLayerFindsTheDocumentsFolderThroughTheStartUp) {
+    // The service layer's device identifier finds its folder through the application's start-up.
+    EXPECT_EQ(service::documentsDirectory(), ui::Paths::documentsDirectory().toStdString());
 }
 
 TEST(AppDelegate, AMissingDatabaseLeavesEmptyCodeTables) {

@@ -23,7 +23,6 @@
 #include "platform/runtime/uuid.h"
 #include "platform/views/view.h"
 #include "platform/controllers/view_controller.h"
-#include "service/paths.h"
 
 namespace {
 
@@ -104,8 +103,6 @@ TEST(Paths, FoldersLieUnderTheHomeAreMadeOnFirstUseAndArePrivate) {
     ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0) << folder.toStdString();
     EXPECT_EQ(info.st_mode & 0777, 0700u) << folder.toStdString();
   }
-  // The service layer's device identifier finds its folder through the platform.
-  EXPECT_EQ(service::documentsDirectory(), documents.toStdString());
 }
 
 TEST(Paths, HomeFollowsTheEnvironmentWhenNotSet) {
