@@ -10,13 +10,13 @@
 #include "platform/runtime/notification_center.h"
 #include "platform/controllers/segue.h"
 #include "platform/itemviews/table_view.h"
+#include "service/call_constants.h"
 #include "service/code_table_db.h"
 #include "service/settings.h"
 
 namespace {
 
 const char* const kAccepted = "Success";
-const char* const kTransportFailure = "error";
 
 bool sameSegue(const std::string& identifier, const char* name) {
     return QString::fromStdString(identifier).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
@@ -71,7 +71,7 @@ void RegisterViewController::tableViewDidSelectRowAtIndexPath(ui::TableView* tab
 }
 
 void RegisterViewController::showResult(const std::string& result) {
-    EXAPI::MessageBox(result == kTransportFailure ? QStringLiteral("网络异常错误") : QString::fromStdString(result));
+    EXAPI::MessageBox(QString::fromUtf8(result == service::kTransportFailure ? service::kNetworkErrorText : result.c_str()));
 }
 
 void RegisterViewController::btnGetSMSCode(ui::Responder*) {

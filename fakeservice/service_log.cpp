@@ -3,6 +3,7 @@
 #include "fakeservice/handler_table.h"
 #include "fakeservice/reply.h"
 #include "fakeservice/request.h"
+#include "service/call_constants.h"
 
 #include <json/value.h>
 
@@ -27,12 +28,12 @@ Json::Value loggableReply(const std::string &text)
 {
     Json::Value reply;
     Json::Value inner;
-    if (!parseJsonObject(text, reply) || !reply["Message"].isString() ||
-        !parseJsonObject(reply["Message"].asString(), inner) || !inner["rows"].isArray())
+    if (!parseJsonObject(text, reply) || !reply[service::kMessageMember].isString() ||
+        !parseJsonObject(reply[service::kMessageMember].asString(), inner) || !inner["rows"].isArray())
         return text;
     for (Json::Value &row : inner["rows"])
         hidePassword(row);
-    reply["Message"] = compactJson(inner);
+    reply[service::kMessageMember] = compactJson(inner);
     return compactJson(reply);
 }
 

@@ -1,9 +1,6 @@
 #include "violation/api/illegal_info_api.h"
 
-#include <json/value.h>
-
 #include "service/driver_license_api.h"
-#include "service/json_read.h"
 #include "service/jz_info.h"
 #include "service/jzxx_info.h"
 #include "service/net_sys_user_veh.h"
@@ -17,8 +14,6 @@ const char *const kArchiveMismatchText = "输入的档案编号与数据库中�
 
 // Violations come ten to a page.
 const char *const kPageSize = "10";
-// The data source every business request names: this handset client.
-const char *const kDataSource = "04";
 
 // Sends one page query and reads its answer: the parser stays empty when the check fails, and an
 // accepted answer that cannot be read marks the API object failed.
@@ -83,7 +78,7 @@ std::string IllegalInfo_API::processViolation(const JZ_Info &licence, const std:
                                                       {"FZJG", record.FZJG},
                                                       {"JSZH", record.SFZMHM},
                                                       {"LXFS", record.LXZSXXDZ},
-                                                      {"SJLY", kDataSource},
+                                                      {"SJLY", service::kDataSource},
                                                       {"XH", xh},
                                                       {"YHDH", user.YHDH},
                                                       {"ZJCX", record.ZJCX},
@@ -93,9 +88,5 @@ std::string IllegalInfo_API::processViolation(const JZ_Info &licence, const std:
     if (checkResult(reply) == 0)
         return "";
     // The accepted answer's message is the decision number as plain text.
-    Json::Value root;
-    service::jsonread::parseJson(reply, root);
-    std::string decision;
-    service::jsonread::textOf(root, "Message", decision);
-    return decision;
+    return service::replyMessage(reply);
 }

@@ -17,16 +17,6 @@ const char *const kNoAddressText = "支付地址获取失败";
 // Where a keyword's value begins: 12 characters after the keyword's end.
 const std::size_t kValueOffset = 12;
 
-// The text of the answer's "Message"; "" when it is missing or not a text.
-std::string messageOf(const std::string &reply)
-{
-    Json::Value root;
-    std::string message;
-    if (service::jsonread::parseJson(reply, root))
-        service::jsonread::textOf(root, "Message", message);
-    return message;
-}
-
 // Start of the value of the first `keyword` in text, or npos when the keyword is missing or the
 // value would begin past the end.
 std::size_t valueStart(const std::string &text, const char *keyword)
@@ -72,7 +62,7 @@ std::string Pay_API::getPayUrl(int method, const std::string &jylx, const std::s
 
 std::string Pay_API::extractPayUrl(const std::string &reply, int method)
 {
-    const std::string message = messageOf(reply);
+    const std::string message = service::replyMessage(reply);
     if (method == 1)
     {
         std::string escaped;
