@@ -11,7 +11,10 @@ class Label;
 
 class IllegalInfo_Cell : public ui::TableViewCell {
 public:
-    explicit IllegalInfo_Cell(const std::string& reuseIdentifier = std::string());
+    // The reuse identifier of a violation row.
+    static constexpr char kReuseIdentifier[] = "IllegalInfo_Cell";
+
+    explicit IllegalInfo_Cell(const std::string& reuseIdentifier = kReuseIdentifier);
 
     // Outlets, laid out by the scene.
     ui::Label* HPHM = nullptr;

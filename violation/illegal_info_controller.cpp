@@ -77,7 +77,7 @@ int IllegalInfoController::tableViewNumberOfRowsInSection(ui::TableView*, int) {
 ui::TableViewCell* IllegalInfoController::tableViewCellForRowAtIndexPath(ui::TableView* tableView,
                                                                          const ui::IndexPath& indexPath) {
     ui::TableViewCell* cell =
-        tableView->dequeueReusableCellWithIdentifier(violation::scenes::kIllegalInfoCell, indexPath);
+        tableView->dequeueReusableCellWithIdentifier(IllegalInfo_Cell::kReuseIdentifier, indexPath);
     auto* row = dynamic_cast<IllegalInfo_Cell*>(cell);
     const auto index = static_cast<std::size_t>(indexPath.section);
     if (!row || indexPath.section < 0 || index >= _vcDataItems.size()) return cell;

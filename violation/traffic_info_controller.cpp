@@ -78,7 +78,7 @@ ui::TableViewCell* TrafficInfoController::tableViewCellForRowAtIndexPath(ui::Tab
         if (!_sel_fzjg_name.empty()) cell->textLabel()->setText(QString::fromStdString(_sel_fzjg_name));
         return cell;
     }
-    ui::TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(violation::scenes::kNewsCell, indexPath);
+    ui::TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(Traffic_Cell::kReuseIdentifier, indexPath);
     const auto index = static_cast<std::size_t>(indexPath.section - 1);
     auto* news = dynamic_cast<Traffic_Cell*>(cell);
     if (news && index < _traffic_info_parser.vc_info.size()) {

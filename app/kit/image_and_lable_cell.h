@@ -10,7 +10,10 @@ class Label;
 
 class ImageAndLableCell : public ui::CollectionViewCell {
 public:
-    explicit ImageAndLableCell(const std::string& reuseIdentifier);
+    // The reuse identifier of the menus' items.
+    static constexpr char kReuseIdentifier[] = "Image_Lable_Cell";
+
+    explicit ImageAndLableCell(const std::string& reuseIdentifier = kReuseIdentifier);
 
     // Outlets, laid out by the cell itself: the picture and its caption.
     ui::ImageView* img = nullptr;

@@ -9,7 +9,10 @@ class Label;
 
 class List_Cell : public ui::TableViewCell {
 public:
-    explicit List_Cell(const std::string& reuseIdentifier);
+    // The reuse identifier of the pick list's rows.
+    static constexpr char kReuseIdentifier[] = "List_Cell";
+
+    explicit List_Cell(const std::string& reuseIdentifier = kReuseIdentifier);
 
     // Outlet: the label of the row.
     ui::Label* title = nullptr;

@@ -11,10 +11,8 @@ namespace app::scenes {
 
 namespace {
 
-const char* const kCellIdentifier = "List_Cell";
-
 void buildSelectList(SelectListViewController& screen) {
-    screen.tableView()->registerPrototype(kCellIdentifier, [] { return new List_Cell(kCellIdentifier); });
+    screen.tableView()->registerPrototype(List_Cell::kReuseIdentifier, [] { return new List_Cell(); });
 }
 
 }  // namespace

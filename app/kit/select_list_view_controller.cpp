@@ -6,10 +6,6 @@
 #include "platform/controllers/navigation_controller.h"
 #include "platform/controllers/storyboard.h"
 
-namespace {
-const char* const kCellIdentifier = "List_Cell";
-}  // namespace
-
 SelectListViewController::SelectListViewController() : ui::TableViewController(ui::TableViewStyle::Plain) {}
 
 std::shared_ptr<SelectListViewController> SelectListViewController::create() {
@@ -37,7 +33,7 @@ int SelectListViewController::tableViewNumberOfRowsInSection(ui::TableView*, int
 
 ui::TableViewCell* SelectListViewController::tableViewCellForRowAtIndexPath(ui::TableView* tableView,
                                                                            const ui::IndexPath& indexPath) {
-    ui::TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier, indexPath);
+    ui::TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(List_Cell::kReuseIdentifier, indexPath);
     if (auto* row = dynamic_cast<List_Cell*>(cell)) {
         if (indexPath.row >= 0 && indexPath.row < listData.size()) row->title->setText(listData.at(indexPath.row));
     }

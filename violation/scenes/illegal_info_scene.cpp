@@ -24,7 +24,7 @@ ui::Label* captionedValue(ui::View* content, double y, const QString& caption) {
 }
 
 ui::TableViewCell* makeIllegalInfoCell() {
-    auto* cell = new IllegalInfo_Cell(kIllegalInfoCell);
+    auto* cell = new IllegalInfo_Cell();
     ui::View* content = cell->contentView();
     cell->HPHM = captionedValue(content, 6, QStringLiteral("号牌号码"));
     cell->JSZH = captionedValue(content, 26, QStringLiteral("驾驶证号"));
@@ -43,7 +43,7 @@ ui::TableViewCell* makeIllegalInfoCell() {
 void buildIllegalInfo(IllegalInfoController& screen) {
     ui::TableView* table = screen.tableView();
     table->setRowHeight(kRowHeight);
-    table->registerPrototype(kIllegalInfoCell, makeIllegalInfoCell);
+    table->registerPrototype(IllegalInfo_Cell::kReuseIdentifier, makeIllegalInfoCell);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ ui::TableViewCell* makeCityCell() {
 }
 
 ui::TableViewCell* makeNewsCell() {
-    auto* cell = new Traffic_Cell(kNewsCell);
+    auto* cell = new Traffic_Cell();
     cell->FBSJ = app::scenes::addLabel(cell->contentView(), QRectF(15, 6, 290, 20), QString(), 13,
                                        app::scenes::kHintText, Qt::AlignLeft);
     cell->XXNR = app::scenes::addLabel(cell->contentView(), QRectF(15, 28, 290, 86), QString(), 15, Qt::black,
@@ -38,7 +38,7 @@ void buildTrafficInfo(TrafficInfoController& screen) {
     screen.navigationItem().setTitle(QStringLiteral("交通路况"));
     ui::TableView* table = screen.tableView();
     table->registerPrototype(kCityCell, makeCityCell);
-    table->registerPrototype(kNewsCell, makeNewsCell);
+    table->registerPrototype(Traffic_Cell::kReuseIdentifier, makeNewsCell);
 }
 
 }  // namespace
