@@ -4,7 +4,7 @@
 
 #include "app/main_tab_bar_view_controller.h"
 #include "app/scenes/app_scenes.h"
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 #include "platform/overlays/alert_view.h"
 #include "platform/controllers/navigation_controller.h"
 #include "platform/overlays/notice.h"

@@ -4,7 +4,7 @@
 
 #include "app/main_tab_bar_view_controller.h"
 #include "app/scenes/app_scenes.h"
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 #include "fakeservice/fault.h"
 #include "fakeservice/testing/call_helpers.h"
 #include "platform/itemviews/collection_view.h"

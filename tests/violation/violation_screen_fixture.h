@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/main_tab_bar_view_controller.h"
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 
 class IllegalInfoController;
 

@@ -1,4 +1,4 @@
-#include "account_screen_test.h"
+#include "account_fixture.h"
 
 #include <QDir>
 #include <QList>

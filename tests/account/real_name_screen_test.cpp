@@ -10,7 +10,7 @@
 
 #include <json/value.h>
 
-#include "account_screen_test.h"
+#include "account_fixture.h"
 #include "app/check_real_name_controller.h"
 #include "app/personal_info_view_controller.h"
 #include "app/kit/right_detail_cell.h"

@@ -6,7 +6,7 @@
 
 #include "app/login_view_controller.h"
 #include "app/start_view_controller.h"
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 #include "platform/overlays/alert_view.h"
 #include "platform/runtime/bundle.h"
 #include "platform/testing/drivers.h"

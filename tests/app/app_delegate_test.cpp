@@ -9,7 +9,7 @@
 
 #include "app/app_delegate.h"
 #include "app/ns_user_info.h"
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/bundle.h"
 #include "platform/runtime/paths.h"

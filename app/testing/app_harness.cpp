@@ -1,4 +1,4 @@
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_tab_bar_view_controller.h"
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 #include "platform/runtime/device.h"
 #include "platform/controllers/navigation_bar.h"
 #include "platform/controllers/navigation_controller.h"

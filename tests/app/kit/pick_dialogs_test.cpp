@@ -13,7 +13,7 @@
 #include "app/scenes/app_scenes.h"
 #include "app/kit/select_dialog_controller.h"
 #include "app/kit/select_list_view_controller.h"
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 #include "platform/itemviews/collection_view.h"
 #include "platform/itemviews/collection_view_controller.h"
 #include "platform/media/image.h"

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "account_screen_test.h"
+#include "account_fixture.h"
 #include "app/login_view_controller.h"
 #include "app/register_view_controller.h"
 #include "app/scenes/account_scene_ids.h"

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "account_screen_test.h"
+#include "account_fixture.h"
 #include "app/change_info_style1_controller.h"
 #include "app/change_mm_controller.h"
 #include "app/check_real_name_controller.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/kit/pull_refresh_table_view_controller.h"
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 #include "platform/views/activity_indicator_view.h"
 #include "platform/views/animation.h"
 #include "platform/views/image_view.h"

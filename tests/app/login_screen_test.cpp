@@ -10,7 +10,7 @@
 #include "app/login_view_controller.h"
 #include "app/main_tab_bar_view_controller.h"
 #include "app/ns_user_info.h"
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 #include "platform/overlays/alert_view.h"
 #include "platform/views/animation.h"
 #include "platform/views/button.h"
