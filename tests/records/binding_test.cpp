@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fakeservice/testing/api_test.h"
 #include "fakeservice/testing/call_helpers.h"
 #include "fakeservice/testing/running_fake.h"
 #include "fakeservice/world.h"
@@ -14,7 +15,6 @@
 #include "service/driver_license_api.h"
 #include "service/json_read.h"
 #include "service/jzcx_api.h"
-#include "service/paths.h"
 #include "service/user_info.h"
 #include "service/vehicle_info_api.h"
 #include "test_support.h"
@@ -24,38 +24,23 @@ namespace {
 const std::string kZhangSanId = "990102199001011234";
 const std::string kLiSiId = "990202198505051236";
 
-class BindingTest : public ::testing::Test
+class BindingTest : public fake::testing::ApiTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_fake.ok()) << m_fake.error();
-        service::setDocumentsDirectoryProvider([dir = m_fake.directory()] { return dir; });
+        ApiTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(CodeTableDB::instance()->open(RECORDS_CODE_DB));
         logIn("demo01");
     }
 
     void TearDown() override
     {
-        NetSysUserVeh::instance()->setUserInfo(NetSysUserVeh::UserInfo());
-        NetSysUserVeh::instance()->driverLicences().clear();
-        NetSysUserVeh::instance()->vehicles().clear();
         CodeTableDB::instance()->close();
-        service::setDocumentsDirectoryProvider({});
+        ApiTest::TearDown();
     }
-
-    // Makes the account's record of the world the holder's user, as a login would.
-    void logIn(const std::string &account)
-    {
-        ASSERT_TRUE(fake::testing::logInFromWorld(m_fake.service().world(), account)) << account;
-    }
-
-    std::vector<fake::CallRecord> calls() { return m_fake.service().calls(); }
-
-    std::vector<std::string> interfacesCalled() { return fake::testing::interfacesOf(calls()); }
-
-
-    fake::testing::RunningFake m_fake;
 };
 
 using Ids = std::vector<std::string>;

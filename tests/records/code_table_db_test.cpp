@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "fakeservice/testing/demo_settings.h"
 #include "fakeservice/testing/temp_dir.h"
 #include "service/code_table_db.h"
 #include "test_support.h"
@@ -46,7 +47,7 @@ INSERT INTO FRM_CODE VALUES
 class CodeTableDBTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { records_test::installDemoSettings(); }
+    static void SetUpTestSuite() { fake::testing::installDemoSettings(); }
 
     void SetUp() override
     {

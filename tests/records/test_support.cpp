@@ -4,24 +4,9 @@
 #include <json/value.h>
 #include <sqlite3.h>
 
-#include <mutex>
-
-#include "fakeservice/testing/running_fake.h"
 #include "service/json_read.h"
-#include "service/settings.h"
 
 namespace records_test {
-
-void installDemoSettings()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Settings settings;
-        std::string error;
-        ASSERT_TRUE(fake::testing::loadDemoSettings(settings, error)) << error;
-        Settings::install(settings);
-    });
-}
 
 void createDatabase(const std::string &path, const std::string &sql)
 {

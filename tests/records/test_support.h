@@ -5,9 +5,6 @@
 
 namespace records_test {
 
-// Installs the demo settings (settings/demo.json of the source tree) once per process.
-void installDemoSettings();
-
 // Creates an SQLite database at path from SQL text; fails the current test on an error.
 void createDatabase(const std::string &path, const std::string &sql);
 

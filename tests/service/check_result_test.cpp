@@ -1,6 +1,6 @@
 #include "service/base_soap_action_api.h"
 
-#include "test_support.h"
+#include "fakeservice/testing/demo_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 TEST(CheckResultTest, TableOfReplies)
 {
-    installDemoSettings("http://127.0.0.1:9/unused");
+    fake::testing::installDemoSettings("http://127.0.0.1:9/unused");
     struct Case
     {
         std::string reply;

@@ -1,6 +1,7 @@
 #include "service/settings.h"
 
-#include "test_support.h"
+#include "fakeservice/testing/demo_settings.h"
+#include "fakeservice/testing/file_text.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -17,7 +18,7 @@ Json::Value demoJson()
     Json::Value root;
     Json::CharReaderBuilder b;
     std::string errors;
-    const std::string text = readFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
+    const std::string text = fake::testing::readFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
     std::unique_ptr<Json::CharReader> r(b.newCharReader());
     r->parse(text.data(), text.data() + text.size(), &root, &errors);
     return root;
@@ -34,7 +35,7 @@ std::string write(const Json::Value &v)
 
 TEST(SettingsTest, DemoFileLoadsWithItsValues)
 {
-    const Settings s = demoSettings();
+    const Settings s = fake::testing::demoSettings();
     EXPECT_EQ(s.serviceHost(), "127.0.0.1");
     EXPECT_EQ(s.servicePort(), 8084);
     EXPECT_EQ(s.serviceEndpoint(), "http://127.0.0.1:8084/qvrOutService/qvrOutService.svc?wsdl");
@@ -65,7 +66,7 @@ TEST(SettingsTest, ExampleFileDocumentsALoadableConfiguration)
 
 TEST(SettingsTest, EndpointOverrides)
 {
-    const Settings s = demoSettings();
+    const Settings s = fake::testing::demoSettings();
     EXPECT_EQ(s.withLoopbackPort(4711).serviceEndpoint(),
               "http://127.0.0.1:4711/qvrOutService/qvrOutService.svc?wsdl");
     EXPECT_EQ(s.withEndpoint("http://h/x").serviceEndpoint(), "http://h/x");
@@ -172,9 +173,9 @@ TEST(SettingsTest, LocateOrder)
 
 TEST(SettingsTest, InstallKeepsEarlierReferencesValid)
 {
-    Settings::install(demoSettings().withLoopbackPort(1));
+    Settings::install(fake::testing::demoSettings().withLoopbackPort(1));
     const Settings &first = Settings::current();
-    Settings::install(demoSettings().withLoopbackPort(2));
+    Settings::install(fake::testing::demoSettings().withLoopbackPort(2));
     EXPECT_TRUE(Settings::installed());
     EXPECT_EQ(first.serviceEndpoint(), "http://127.0.0.1:1/qvrOutService/qvrOutService.svc?wsdl");
     EXPECT_EQ(Settings::current().serviceEndpoint(), "http://127.0.0.1:2/qvrOutService/qvrOutService.svc?wsdl");

@@ -6,7 +6,9 @@
 #include "service/settings.h"
 
 #include "loopback_server.h"
-#include "test_support.h"
+#include "fakeservice/testing/demo_settings.h"
+#include "fakeservice/testing/documents_folder.h"
+#include "fakeservice/testing/file_text.h"
 
 #include "soapH.h"
 
@@ -62,10 +64,10 @@ const std::vector<Operation> &operations()
 class WireTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { installDemoSettings(m_server.endpoint()); }
+    void SetUp() override { fake::testing::installDemoSettings(m_server.endpoint()); }
 
     LoopbackServer m_server;
-    TempDocuments m_docs;
+    fake::testing::TempDocuments m_docs;
 };
 
 } // namespace
@@ -186,7 +188,7 @@ TEST_F(WireTest, NamespacesAndActionsFollowTheSettings)
 {
     std::string error;
     const std::string ns = "urn:other:service/";
-    std::string text = readFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
+    std::string text = fake::testing::readFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
     text.replace(text.find(kNs), kNs.size(), ns);
     text.replace(text.find(kTooling), kTooling.size(), "urn:other:tooling");
     Settings other;

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "fakeservice/fault.h"
+#include "fakeservice/testing/api_test.h"
 #include "fakeservice/testing/call_helpers.h"
 #include "fakeservice/testing/running_fake.h"
 #include "fakeservice/world.h"
 #include "service/json_read.h"
 #include "service/jz_info.h"
 #include "service/net_sys_user_veh.h"
-#include "service/paths.h"
 #include "service/user_info.h"
 #include "violation/api/illegal_info_api.h"
 
@@ -26,13 +26,14 @@ const std::string kZhangSanId = "990102199001011234";
 const std::string kZhangSanArchive = "990100123456";
 const char *const kMismatch = "输入的档案编号与数据库中的不一致";
 
-class IllegalInfoApiTest : public ::testing::Test
+class IllegalInfoApiTest : public fake::testing::ApiTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_fake.ok()) << m_fake.error();
-        service::setDocumentsDirectoryProvider([dir = m_fake.directory()] { return dir; });
+        ApiTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The address text sent as CZIP comes from a fixed host database.
         service::setHostEntryReader([]() -> const hostent * { return &hostEntry(); });
         logIn("demo01");
@@ -40,9 +41,8 @@ protected:
 
     void TearDown() override
     {
-        NetSysUserVeh::instance()->setUserInfo(NetSysUserVeh::UserInfo());
         service::setHostEntryReader(nullptr);
-        service::setDocumentsDirectoryProvider({});
+        ApiTest::TearDown();
     }
 
     static const hostent &hostEntry()
@@ -58,12 +58,6 @@ protected:
         return entry;
     }
 
-    // Makes the account's record of the world the holder's user, as a login would.
-    void logIn(const std::string &account)
-    {
-        ASSERT_TRUE(fake::testing::logInFromWorld(world(), account)) << account;
-    }
-
     // The bound licence of 张三 as the licence pick list holds it.
     static JZ_Info zhangSanLicence()
     {
@@ -76,12 +70,6 @@ protected:
         return licence;
     }
 
-    fake::World &world() { return m_fake.service().world(); }
-    std::vector<fake::CallRecord> calls() { return m_fake.service().calls(); }
-
-    std::vector<std::string> interfacesCalled() { return fake::testing::interfacesOf(calls()); }
-
-
     static std::vector<std::string> serials(const IllegalInfoParser &parser)
     {
         std::vector<std::string> xh;
@@ -89,8 +77,6 @@ protected:
             xh.push_back(node.XH);
         return xh;
     }
-
-    fake::testing::RunningFake m_fake;
 };
 
 TEST_F(IllegalInfoApiTest, LicenceQueryReadsPagesOfTen)

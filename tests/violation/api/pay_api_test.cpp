@@ -6,10 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "fakeservice/testing/call_helpers.h"
+#include "fakeservice/testing/api_test.h"
 #include "fakeservice/testing/running_fake.h"
 #include "service/net_sys_user_veh.h"
-#include "service/paths.h"
 #include "service/user_info.h"
 #include "violation/api/pay_api.h"
 
@@ -65,18 +64,14 @@ std::string httpGet(const std::string& address) {
     return answer;
 }
 
-class PayApiTest : public ::testing::Test {
+class PayApiTest : public fake::testing::ApiTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_fake.ok()) << m_fake.error();
-        service::setDocumentsDirectoryProvider([dir = m_fake.directory()] { return dir; });
-        ASSERT_TRUE(fake::testing::logInFromWorld(m_fake.service().world(), "demo01"));
+        ApiTest::SetUp();
+        if (HasFatalFailure()) return;
+        logIn("demo01");
         m_phone = NetSysUserVeh::instance()->userInfo().SJHM;
         ASSERT_FALSE(m_phone.empty());
-    }
-    void TearDown() override {
-        NetSysUserVeh::instance()->setUserInfo(NetSysUserVeh::UserInfo());
-        service::setDocumentsDirectoryProvider({});
     }
 
     std::string orderDocument(const std::string& id, const std::string& jylx) const {
@@ -84,7 +79,6 @@ protected:
                R"(","ZFZD":"WAP"})" "\n";
     }
 
-    fake::testing::RunningFake m_fake;
     std::string m_phone;
 };
 

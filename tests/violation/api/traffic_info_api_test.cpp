@@ -6,26 +6,15 @@
 #include <vector>
 
 #include "fakeservice/fault.h"
+#include "fakeservice/testing/api_test.h"
 #include "fakeservice/testing/call_helpers.h"
 #include "fakeservice/testing/running_fake.h"
-#include "service/paths.h"
 #include "violation/api/traffic_info_api.h"
 
 namespace {
 
-class TrafficInfoApiTest : public ::testing::Test
+class TrafficInfoApiTest : public fake::testing::ApiTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_fake.ok()) << m_fake.error();
-        service::setDocumentsDirectoryProvider([dir = m_fake.directory()] { return dir; });
-    }
-    void TearDown() override { service::setDocumentsDirectoryProvider({}); }
-
-    fake::FakeService &fake() { return m_fake.service(); }
-
-    fake::testing::RunningFake m_fake;
 };
 
 TEST_F(TrafficInfoApiTest, SendsTheCityAsHeaderAuthorityAndReadsItsNews)
