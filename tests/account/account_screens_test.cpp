@@ -53,11 +53,11 @@ TEST_F(HubTest, CountsOfBoundLicencesAndVehicles) {
     };
     logIn("demo03", "demo789");
     for (const Case& c : cases) {
-        fake.service().scriptReply("RES_T030", boundList(c.cachedVehicles < 0 ? 0 : c.cachedVehicles, "HPHM"));
+        fake().scriptReply("RES_T030", boundList(c.cachedVehicles < 0 ? 0 : c.cachedVehicles, "HPHM"));
         NetSysUserVeh::instance()->refreshVehicles();
-        fake.service().clearCalls();
-        fake.service().scriptReply("RES_T020", boundList(c.licences, "SFZMHM"));
-        if (c.cachedVehicles < 0) fake.service().scriptReply("RES_T030", boundList(c.reloadedVehicles, "HPHM"));
+        fake().clearCalls();
+        fake().scriptReply("RES_T020", boundList(c.licences, "SFZMHM"));
+        if (c.cachedVehicles < 0) fake().scriptReply("RES_T030", boundList(c.reloadedVehicles, "HPHM"));
 
         showRootScene(app::scenes::kHub);
         auto hub = top<WDCJ_Controller>();
@@ -66,7 +66,7 @@ TEST_F(HubTest, CountsOfBoundLicencesAndVehicles) {
         EXPECT_EQ(detail(hub->CLXX_Cell), c.vehicleText);
         EXPECT_EQ(callsOf("RES_T020").size(), 1u);
         EXPECT_EQ(callsOf("RES_T030").size(), c.vehicleCalls);
-        if (c.licences == 1) snap(QStringLiteral("hub"));
+        if (c.licences == 1) screenshot(QStringLiteral("hub"));
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(PersonalInfoTest, ShowsTheHeldRecord) {
     EXPECT_EQ(detail(screen->address), QStringLiteral("澜垣省垣川市南岸区示例街8号"));
     EXPECT_EQ(detail(screen->password), QStringLiteral("修改密码"));
     EXPECT_EQ(detail(screen->realname), QStringLiteral("未提交实名认证"));
-    snap(QStringLiteral("personal_info"));
+    screenshot(QStringLiteral("personal_info"));
 }
 
 TEST_F(PersonalInfoTest, RealNameRowTextAndWhereItLeads) {
@@ -142,13 +142,13 @@ TEST_F(PersonalInfoTest, EmailChangeIsSentAndShownOnReturn) {
     EXPECT_EQ(edit->item1Value->text(), QStringLiteral("demo02@example.com"));
     EXPECT_EQ(edit->item2Value->text(), QStringLiteral("demo02@example.com"));
     edit->item2Value->setText(QStringLiteral("li.si@example.com"));
-    snap(QStringLiteral("change_email"));
+    screenshot(QStringLiteral("change_email"));
     tapButton(edit->view(), QStringLiteral("确认修改"));
 
     EXPECT_EQ(alertMessage(), QStringLiteral("操作成功"));
     EXPECT_EQ(NetSysUserVeh::instance()->userInfo().DZYX, "li.si@example.com");
     EXPECT_EQ(top<ChangeInfoStyle1Controller>(), edit);
-    EXPECT_EQ(fake.service().world().value("SELECT DZYX FROM users WHERE YHDH = 'demo02'"), "li.si@example.com");
+    EXPECT_EQ(fake().world().value("SELECT DZYX FROM users WHERE YHDH = 'demo02'"), "li.si@example.com");
     dismissMessages();
 
     tapButton(edit->view(), QStringLiteral("取消"));
@@ -164,7 +164,7 @@ TEST_F(PersonalInfoTest, RefusedAddressOrEmailChangeShowsTheServiceTextAndKeepsT
     EXPECT_EQ(edit->title(), QStringLiteral("修改联系地址"));
     EXPECT_EQ(edit->item1Title->text(), QStringLiteral("原地址:"));
     edit->item2Value->setText(QStringLiteral("澜垣省垣川市北岸区新街1号"));
-    fake.service().scriptReply("RES_T012", R"({"Code":"1","Message":"地址修改暂停受理"})");
+    fake().scriptReply("RES_T012", R"({"Code":"1","Message":"地址修改暂停受理"})");
     tapButton(edit->view(), QStringLiteral("确认修改"));
 
     EXPECT_EQ(alertMessage(), QStringLiteral("地址修改暂停受理"));
@@ -181,7 +181,7 @@ TEST_F(PersonalInfoTest, RefusedAddressOrEmailChangeShowsTheServiceTextAndKeepsT
     auto email = top<ChangeInfoStyle1Controller>();
     ASSERT_TRUE(email);
     email->item2Value->setText(QStringLiteral("li.si@example.com"));
-    fake.service().scriptReply("RES_T012", R"({"Code":"1","Message":"邮箱已被占用"})");
+    fake().scriptReply("RES_T012", R"({"Code":"1","Message":"邮箱已被占用"})");
     tapButton(email->view(), QStringLiteral("确认修改"));
     EXPECT_EQ(alertMessage(), QStringLiteral("邮箱已被占用"));
     EXPECT_EQ(NetSysUserVeh::instance()->userInfo().DZYX, "demo02@example.com");
@@ -209,7 +209,7 @@ TEST_F(PersonalInfoTest, DistrictChangeListsOnlyTheChosenCitysDistricts) {
     const std::vector<QString> second = shownRows(*districts);
     EXPECT_EQ(second, std::vector<QString>({QStringLiteral("中城区"), QStringLiteral("东城区"), QStringLiteral("西城区"),
                                             QStringLiteral("澜阳新区")}));
-    snap(QStringLiteral("change_district"));
+    screenshot(QStringLiteral("change_district"));
 
     ASSERT_TRUE(ui::testing::tapRow(districts->tableView(), ui::IndexPath{0, 1}));
     EXPECT_EQ(alertMessage(), QStringLiteral("操作成功"));
@@ -229,7 +229,7 @@ TEST_F(PersonalInfoTest, RefusedDistrictChangeClosesTheDistrictList) {
     auto cities = top<SelectListViewController>();
     ASSERT_TRUE(cities);
     ASSERT_TRUE(ui::testing::tapRow(cities->tableView(), ui::IndexPath{0, 0}));
-    fake.service().injectFault("RES_T012", fake::Fault::dropConnection());
+    fake().injectFault("RES_T012", fake::Fault::dropConnection());
     auto districts = top<SelectListViewController>();
     ASSERT_TRUE(ui::testing::tapRow(districts->tableView(), ui::IndexPath{0, 0}));
     EXPECT_EQ(alertMessage(), QStringLiteral("网络异常错误"));
@@ -269,7 +269,7 @@ TEST_F(PasswordTest, DifferentNewPasswordsSendNothing) {
 TEST_F(PasswordTest, OneCharacterPasswordIsSentAndLaterProfileChangesCarryIt) {
     openPasswordScreen();
     type(QStringLiteral("demo456"), QStringLiteral("x"), QStringLiteral("x"));
-    snap(QStringLiteral("change_password"));
+    screenshot(QStringLiteral("change_password"));
     tapButton(edit->view(), QStringLiteral("确认修改"));
     ASSERT_TRUE(ui::testing::waitUntil([&] { return !edit->isChanging(); }));
     EXPECT_EQ(alertMessage(), QStringLiteral("密码更改成功"));
@@ -278,7 +278,7 @@ TEST_F(PasswordTest, OneCharacterPasswordIsSentAndLaterProfileChangesCarryIt) {
     EXPECT_EQ(sent[0].document, "{\"MM\":\"x\",\"YHDH\":\"demo02\",\"YMM\":\"demo456\"}\n");
     EXPECT_TRUE(ui::testing::waitUntil([&] { return top<PersonalInfoViewController>() == screen; }));
     EXPECT_EQ(NetSysUserVeh::instance()->userInfo().MM, "x");
-    EXPECT_EQ(fake.service().world().value("SELECT MM FROM users WHERE YHDH = 'demo02'"), "x");
+    EXPECT_EQ(fake().world().value("SELECT MM FROM users WHERE YHDH = 'demo02'"), "x");
     dismissMessages();
 
     // The whole record goes back with a profile change: it must not undo the new password.

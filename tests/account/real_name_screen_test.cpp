@@ -119,7 +119,7 @@ TEST_F(RealNameTest, EachMissingOrWrongInputShowsItsNoticeAndSendsNothing) {
 
 TEST_F(RealNameTest, CancellingThePickerLeavesThePhotoAsItWas) {
     const QString design = screen->frontImage->image().name();
-    snap(QStringLiteral("real_name_empty"));
+    screenshot(QStringLiteral("real_name_empty"));
     choosePhoto(screen->frontImage, QImage());
     EXPECT_EQ(screen->frontImage->tag(), 0);
     EXPECT_EQ(screen->frontImage->image().name(), design);
@@ -139,7 +139,7 @@ TEST_F(RealNameTest, SubmissionSendsBothPhotosAndMarksTheAccountSubmitted) {
     choosePhoto(screen->backImage, cardPicture(QColor(200, 60, 30)));
     ASSERT_EQ(screen->frontImage->tag(), 1);
     ASSERT_EQ(screen->backImage->tag(), 1);
-    snap(QStringLiteral("real_name_filled"));
+    screenshot(QStringLiteral("real_name_filled"));
     submit();
 
     EXPECT_EQ(alertMessage(), QStringLiteral("提交成功"));

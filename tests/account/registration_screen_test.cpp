@@ -111,7 +111,7 @@ TEST_F(RegistrationTest, EmptyFormNamesTheUserNameFirstAndMasksThePasswords) {
     EXPECT_TRUE(screen->MM2->isSecureTextEntry());
     tapButton(screen->view(), QStringLiteral("注册"));
     EXPECT_EQ(alertMessage(), kUserNameRule);
-    snap(QStringLiteral("register_empty_refused"));
+    screenshot(QStringLiteral("register_empty_refused"));
 }
 
 TEST_F(RegistrationTest, SmsCodeButtonShowsEverythingButSuccess) {
@@ -122,22 +122,22 @@ TEST_F(RegistrationTest, SmsCodeButtonShowsEverythingButSuccess) {
     dismissMessages();
 
     screen->SJHM->setText(QStringLiteral("13900000077"));
-    fake.service().injectFault("S001", fake::Fault::dropConnection());
+    fake().injectFault("S001", fake::Fault::dropConnection());
     tapButton(screen->view(), QStringLiteral("获取验证码"));
     EXPECT_EQ(alertMessage(), QStringLiteral("网络异常错误"));
     dismissMessages();
 
-    fake.service().scriptReply("S001", R"({"Code":"9","Message":"短信发送过于频繁"})");
+    fake().scriptReply("S001", R"({"Code":"9","Message":"短信发送过于频繁"})");
     tapButton(screen->view(), QStringLiteral("获取验证码"));
     EXPECT_EQ(alertMessage(), QStringLiteral("短信发送过于频繁"));
     dismissMessages();
 
     tapButton(screen->view(), QStringLiteral("获取验证码"));
     EXPECT_EQ(alertMessage(), QString());
-    EXPECT_FALSE(fake.service().lastSmsCode("13900000077").empty());
+    EXPECT_FALSE(fake().lastSmsCode("13900000077").empty());
     ui::TableView* table = screen->tableView();
     table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height()));
-    snap(QStringLiteral("register_sms_and_buttons"));
+    screenshot(QStringLiteral("register_sms_and_buttons"));
 }
 
 TEST_F(RegistrationTest, RegistrationWithChosenDistrictReturnsToLogin) {
@@ -149,10 +149,10 @@ TEST_F(RegistrationTest, RegistrationWithChosenDistrictReturnsToLogin) {
     EXPECT_EQ(screen->SXCS->textColor(), QColor(Qt::black));
     pick(1, QStringLiteral("北岸区"));
     EXPECT_EQ(screen->SXQX->text(), QStringLiteral("北岸区"));
-    snap(QStringLiteral("register_filled"));
+    screenshot(QStringLiteral("register_filled"));
 
     tapButton(screen->view(), QStringLiteral("获取验证码"));
-    const std::string code = fake.service().lastSmsCode("13900000077");
+    const std::string code = fake().lastSmsCode("13900000077");
     ASSERT_EQ(code.size(), 6u);
     screen->DXYZM->setText(QString::fromStdString(code));
     tapButton(screen->view(), QStringLiteral("注册"));
@@ -165,7 +165,7 @@ TEST_F(RegistrationTest, RegistrationWithChosenDistrictReturnsToLogin) {
                                     "\"LXZSXZQH\":\"990203\""),
               std::string::npos)
         << sent[0].document;
-    EXPECT_EQ(fake.service().world().value("SELECT LXZSXZQH FROM users WHERE YHDH = ?1", {"新用户_01"}), "990203");
+    EXPECT_EQ(fake().world().value("SELECT LXZSXZQH FROM users WHERE YHDH = ?1", {"新用户_01"}), "990203");
 }
 
 TEST_F(RegistrationTest, NewCityWithoutNewDistrictSendsNoDivisionAndKeepsTheFormOnRefusal) {
@@ -175,7 +175,7 @@ TEST_F(RegistrationTest, NewCityWithoutNewDistrictSendsNoDivisionAndKeepsTheForm
     pick(0, QStringLiteral("澜阳市"));
     EXPECT_EQ(screen->SXQX->text(), QStringLiteral("南岸区"));
 
-    fake.service().scriptReply("RES_T011", R"({"Code":"1","Message":"用户名已存在"})");
+    fake().scriptReply("RES_T011", R"({"Code":"1","Message":"用户名已存在"})");
     tapButton(screen->view(), QStringLiteral("注册"));
     EXPECT_EQ(alertMessage(), QStringLiteral("用户名已存在"));
     const auto sent = callsOf("RES_T011");
@@ -189,7 +189,7 @@ TEST_F(RegistrationTest, NewCityWithoutNewDistrictSendsNoDivisionAndKeepsTheForm
 
 TEST_F(RegistrationTest, RegistrationThatCannotReachTheServiceSaysSo) {
     fillValidForm();
-    fake.service().injectFault("RES_T011", fake::Fault::http500());
+    fake().injectFault("RES_T011", fake::Fault::http500());
     tapButton(screen->view(), QStringLiteral("注册"));
     EXPECT_EQ(alertMessage(), QStringLiteral("网络异常错误"));
     EXPECT_EQ(top<RegisterViewController>(), screen);
@@ -203,7 +203,7 @@ TEST_F(RegistrationTest, DistrictListShowsTheChosenCitysDistricts) {
     EXPECT_EQ(list->title(), QStringLiteral("选择区县"));
     EXPECT_EQ(list->listData, QStringList({QStringLiteral("山城区"), QStringLiteral("溪口区"), QStringLiteral("云岭县")}));
     EXPECT_EQ(screen->listStatus(), 2);
-    snap(QStringLiteral("register_district_list"));
+    screenshot(QStringLiteral("register_district_list"));
 }
 
 TEST_F(RegistrationTest, KeyboardMovesTheFormUpAndBack) {

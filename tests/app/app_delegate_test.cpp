@@ -18,7 +18,7 @@
 
 namespace {
 
-using apptest::AppHarness;
+using app::testing::AppHarness;
 
 TEST(AppDelegate, LaunchingOpensTheCodeTablesAndTerminatingClosesThem) {
     AppHarness app;

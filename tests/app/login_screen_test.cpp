@@ -24,7 +24,7 @@
 
 namespace {
 
-using apptest::AppHarness;
+using app::testing::AppHarness;
 
 const char* const kPasswordAccount = "remembered-login";
 
@@ -210,7 +210,7 @@ TEST_F(LoginScreenTest, RefusalsShowTheFixedTextOfTheMethod) {
         EXPECT_EQ(login->view()->viewWithTag(EXAPI::kActivity1Tag), nullptr);
         if (c.byPhone) app.screenshot(QStringLiteral("login_refused"));
         ASSERT_TRUE(ui::testing::clickAlertButton(0));
-        EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(app.top()));
+        EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(app.applicationTop()));
         EXPECT_EQ(login->txtPW->text(), QStringLiteral("wrong"));
         EXPECT_FALSE(login->isLoggingIn());
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-using apptest::AppHarness;
+using app::testing::AppHarness;
 
 class MainTabBarTest : public ::testing::Test {
 protected:

@@ -16,7 +16,7 @@
 
 namespace {
 
-using apptest::AppHarness;
+using app::testing::AppHarness;
 
 // A world whose service reports `version` as the newest client version.
 std::string versionReply(const std::string& version) {
@@ -82,7 +82,7 @@ TEST_F(StartScreenTest, UpdateOpensTheStorePageAndTheScreenStays) {
               QStringList{QString::fromStdString(app.settings().storeUrl())});
     EXPECT_TRUE(ui::testing::Fixture::instance().exitRequests().empty());
     ui::testing::waitNominal(3.5);
-    EXPECT_TRUE(std::dynamic_pointer_cast<StartViewController>(app.top()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<StartViewController>(app.applicationTop()));
     EXPECT_TRUE(ui::testing::alerts().empty());
 }
 
@@ -105,7 +105,7 @@ void expectFailureAlertThatEndsTheProcess(AppHarness& app) {
     ASSERT_TRUE(ui::testing::clickAlertButton(0));
     EXPECT_EQ(ui::testing::Fixture::instance().exitRequests(), std::vector<int>{0});
     ui::testing::waitNominal(3.5);
-    EXPECT_TRUE(std::dynamic_pointer_cast<StartViewController>(app.top()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<StartViewController>(app.applicationTop()));
 }
 
 TEST_F(StartScreenTest, FailingCheckShowsTheFailureAlert) {

@@ -4,7 +4,7 @@
 
 #include "app/main_tab_bar_view_controller.h"
 #include "app/scenes/app_scenes.h"
-#include "app/testing/app_harness.h"
+#include "violation_screen_fixture.h"
 #include "fakeservice/fault.h"
 #include "fakeservice/testing/call_helpers.h"
 #include "platform/itemviews/collection_view.h"
@@ -23,15 +23,9 @@
 
 namespace {
 
-using apptest::AppHarness;
 
-class TrafficInfoScreenTest : public ::testing::Test {
+class TrafficInfoScreenTest : public violationtest::ViolationAppTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(app.ok()) << app.error();
-        addSceneRegistrar(&registerViolationScenes);
-        ui::Notice::clearHistory();
-    }
 
     // Logs in, opens the traffic tab and its one item; the news screen, or null.
     std::shared_ptr<TrafficInfoController> openNews() {
@@ -75,7 +69,6 @@ protected:
         return (time ? cell->FBSJ : cell->XXNR)->text();
     }
 
-    AppHarness app;
     std::shared_ptr<JTXX_Controller> menu;
 };
 

@@ -52,7 +52,7 @@ TEST_F(ViolationListTest, TwentyFiveViolationsComeInThreePagesAndThenNoMore) {
     EXPECT_EQ(list->title(), QStringLiteral("交通违法信息"));
     EXPECT_EQ(list->infoType(), 0);
     // The entry's page 1, then the appearance's page 1 again.
-    EXPECT_EQ(callsOf("X011"), 2u);
+    EXPECT_EQ(app.callsOf("X011").size(), 2u);
     EXPECT_EQ(list->tableView()->numberOfSections(), 10);
     EXPECT_EQ(list->pageIndex(), 2);
     EXPECT_TRUE(list->hasMore);
@@ -65,11 +65,11 @@ TEST_F(ViolationListTest, TwentyFiveViolationsComeInThreePagesAndThenNoMore) {
     EXPECT_EQ(list->tableView()->numberOfSections(), 25);
     EXPECT_FALSE(list->hasMore);
     EXPECT_EQ(list->pageIndex(), 4);
-    EXPECT_EQ(callsOf("X011"), 4u);
+    EXPECT_EQ(app.callsOf("X011").size(), 4u);
 
     // No page follows: pulling again sends nothing.
     pullUp(*list);
-    EXPECT_EQ(callsOf("X011"), 4u);
+    EXPECT_EQ(app.callsOf("X011").size(), 4u);
     EXPECT_EQ(list->tableView()->numberOfSections(), 25);
     EXPECT_TRUE(ui::Notice::messages().empty());
     app.screenshot(QStringLiteral("violation_list_all"));
@@ -82,7 +82,7 @@ TEST_F(ViolationListTest, ExactlyTenViolationsEndThePagingAtOnce) {
     EXPECT_EQ(list->tableView()->numberOfSections(), 10);
     EXPECT_FALSE(list->hasMore);
     pullUp(*list);
-    EXPECT_EQ(callsOf("X011"), 2u);
+    EXPECT_EQ(app.callsOf("X011").size(), 2u);
 }
 
 TEST_F(ViolationListTest, AFailedOrEmptyQueryShowsNothingAndEndsThePaging) {
@@ -151,7 +151,7 @@ TEST_F(ViolationListTest, SelectionOpensProcessingOrPaymentWithTheListsAuthority
     // Paid: a notice, and nothing opens.
     tapRow(*list, 0);
     EXPECT_EQ(ui::Notice::lastMessage(), QStringLiteral("已经交款"));
-    EXPECT_EQ(app.top(), list);
+    EXPECT_EQ(app.applicationTop(), list);
     EXPECT_EQ(list->selectedNode().XH, "S1");
 
     // Unpaid and processed: payment, with the list's authority.

@@ -56,7 +56,7 @@ TEST(SelectDialog, DelegateFormTellsTheChosenRowOfItsTable) {
     EXPECT_EQ(dialog->title(), QStringLiteral("请选择城市"));
     EXPECT_EQ(dialog->cancelButtonTitle(), QStringLiteral("取消"));
     EXPECT_EQ(dialog->rowTexts(), (std::vector<QString>{kCities[0], kCities[1], kCities[2]}));
-    apptest::saveScreenshot(window.get(), QStringLiteral("pick_dialog"));
+    ui::testing::saveScreenshot(window.get(), QStringLiteral("pick_dialog"));
     ASSERT_TRUE(ui::testing::pickTableAlertRow(1));
     EXPECT_TRUE(dialog->isClosed());
     ASSERT_TRUE(delegate->chosen.has_value());
@@ -135,7 +135,7 @@ TEST_F(SelectListTest, RowsComeFromTheListCellPrototype) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->reuseIdentifier(), "List_Cell");
     EXPECT_EQ(cell->title->text(), kCities[1]);
-    apptest::saveScreenshot(window.get(), QStringLiteral("pick_list"));
+    ui::testing::saveScreenshot(window.get(), QStringLiteral("pick_list"));
 }
 
 TEST_F(SelectListTest, AChoiceTellsTheDelegateAndPops) {
@@ -199,7 +199,7 @@ TEST(ImageAndLableCell, ShowsItsPictureAboveItsCaptionInsideTheItem) {
     EXPECT_TRUE(bounds.contains(cell->img->frame())) << "picture outside its item";
     EXPECT_TRUE(bounds.contains(cell->label->frame())) << "caption outside its item";
     EXPECT_LE(cell->img->frame().bottom(), cell->label->frame().top());
-    apptest::saveScreenshot(window.get(), QStringLiteral("menu_cells"));
+    ui::testing::saveScreenshot(window.get(), QStringLiteral("menu_cells"));
 }
 
 TEST(RightDetailCell, BindShowsTheValueOnTheRight) {

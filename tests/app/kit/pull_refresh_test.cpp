@@ -165,7 +165,7 @@ TEST_F(PullRefreshTest, BaseRefreshEndsAfterTwoSecondsWithTheFooterUnderTheLastR
     dragTo(60);
     ui::testing::pump(20);
     EXPECT_EQ(list->refreshLabel->text(), QStringLiteral("释放开始刷新..."));
-    apptest::saveScreenshot(window.get(), QStringLiteral("pull_refresh_footer"));
+    ui::testing::saveScreenshot(window.get(), QStringLiteral("pull_refresh_footer"));
 }
 
 }  // namespace
