@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace fake {
+class FakeService;
+}
+
 namespace fake::testing {
 
 // One recorded reply and its expected outcome.
@@ -33,6 +37,12 @@ std::vector<ReplyCase> replyCases(const std::string &interface, std::string &err
 
 // The reply text of one case (for a scripted reply of the fake service); "" when missing.
 std::string replyFixture(const std::string &interface, const std::string &name);
+
+// Scripts the recorded reply tests/data/<folder>/<name>.json as the next answer of `interface`
+// (of `folder`'s own interface when none is given: X020 answers as X011 does); fails the current
+// test and scripts nothing when the case is missing.
+void scriptRecordedReply(FakeService &fake, const std::string &folder, const std::string &name,
+    const std::string &interface = "");
 
 namespace detail {
 // "" when text equals the expected member key of record (absent counts as ""), else one line.

@@ -8,6 +8,7 @@
 
 #include "fakeservice/testing/api_test.h"
 #include "fakeservice/testing/call_helpers.h"
+#include "fakeservice/testing/reply_fixtures.h"
 #include "fakeservice/testing/running_fake.h"
 #include "fakeservice/world.h"
 #include "service/clcx_api.h"
@@ -220,12 +221,12 @@ TEST_F(BindingTest, QueryVehicleOutcomes)
     EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "岵A");
 
     // Accepted, but not exactly one row: no record, flag true.
-    for (const char *inner : {R"({"total":0,"rows":[]})", R"({"total":2,"rows":[{},{}]})"})
+    for (const char *name : {"total-zero", "two-rows"})
     {
-        m_fake.service().scriptReply("V010", records_test::acceptedReply(inner));
-        EXPECT_TRUE(api.queryVehicle("02", "A12345", "岵A").vc_vehicle.empty()) << inner;
-        EXPECT_TRUE(api._success) << inner;
-        EXPECT_EQ(api.error, "") << inner;
+        fake::testing::scriptRecordedReply(fake(), "V010", name);
+        EXPECT_TRUE(api.queryVehicle("02", "A12345", "岵A").vc_vehicle.empty()) << name;
+        EXPECT_TRUE(api._success) << name;
+        EXPECT_EQ(api.error, "") << name;
     }
     m_fake.service().scriptReply("V010", R"({"Code":"1","Message":"车辆不存在"})");
     EXPECT_TRUE(api.queryVehicle("02", "A12345", "岵A").vc_vehicle.empty());
@@ -415,7 +416,7 @@ TEST_F(BindingTest, BoundListAnswers)
     EXPECT_EQ(padded[1].FZJG, "岵B");
     EXPECT_EQ(padded[2], JZ_Info());
 
-    m_fake.service().scriptReply("RES_T020", records_test::acceptedReply(R"({"total":1,"rows":[{"SXH":1}]})"));
+    fake::testing::scriptRecordedReply(fake(), "RES_T020", "number-in-a-row");
     EXPECT_TRUE(api.query("demo01").empty());
 }
 

@@ -7,6 +7,7 @@
 #include "violation_screen_fixture.h"
 #include "fakeservice/fault.h"
 #include "fakeservice/testing/call_helpers.h"
+#include "fakeservice/testing/reply_fixtures.h"
 #include "platform/itemviews/collection_view.h"
 #include "platform/runtime/dispatch.h"
 #include "platform/views/label.h"
@@ -150,11 +151,11 @@ TEST_F(TrafficInfoScreenTest, AFailedLoadAfterASuccessfulOneEmptiesTheListAndSho
 TEST_F(TrafficInfoScreenTest, MissingRowsOfAnAnswerShowAsEmptyNews) {
     auto news = openNews();
     ASSERT_TRUE(news);
-    app.fake().scriptReply(
-        "T084", R"({"Code":"0","Message":"{\"total\":3,\"rows\":[{\"XXNR\":\"one\"},{\"XXNR\":\"two\"}]}"})");
+    // "total" 3 with the two rows "a" and "b".
+    fake::testing::scriptRecordedReply(app.fake(), "T084", "total-beyond-rows-pads");
     ASSERT_TRUE(pickCity(*news, 2));
     ASSERT_EQ(news->tableView()->numberOfSections(), 4);
-    EXPECT_EQ(newsText(*news, 2, false), QStringLiteral("two"));
+    EXPECT_EQ(newsText(*news, 2, false), QStringLiteral("b"));
     EXPECT_EQ(newsText(*news, 3, false), QString());
     EXPECT_TRUE(ui::Notice::messages().empty());
 }

@@ -12,6 +12,7 @@
 #include "fakeservice/fault.h"
 #include "fakeservice/testing/api_test.h"
 #include "fakeservice/testing/call_helpers.h"
+#include "fakeservice/testing/reply_fixtures.h"
 #include "fakeservice/testing/running_fake.h"
 #include "fakeservice/world.h"
 #include "service/json_read.h"
@@ -158,12 +159,13 @@ TEST_F(IllegalInfoApiTest, QueryFailuresLeaveTheParserEmpty)
         {"transport failure", "", true, "网络或者服务器错误", "", 0},
         {"refusal", "{\"Code\":\"3\",\"Message\":\"驾驶证号码有误\"}", false, "驾驶证号码有误", "", 0},
         {"refusal without a message", "{\"Code\":\"3\"}", false, "{\"Code\":\"3\"}", "", 0},
-        {"accepted without violations", "{\"Code\":\"0\",\"Message\":\"{\\\"total\\\":0,\\\"rows\\\":[]}\"}", false,
+        // Recorded pages of the violation queries (both answer alike).
+        {"accepted without violations", fake::testing::replyFixture("X011", "total-0-with-no-rows"), false,
          "JSON解析失败", "0", 0},
-        {"accepted, message not JSON", "{\"Code\":\"0\",\"Message\":\"ok\"}", false, "JSON解析失败", "0", 0},
-        {"accepted, a numeric row member",
-         "{\"Code\":\"0\",\"Message\":\"{\\\"total\\\":1,\\\"rows\\\":[{\\\"FKJE\\\":200}]}\"}", false,
-         "JSON解析失败", "0", 1},
+        {"accepted, message not JSON", fake::testing::replyFixture("X011", "a-message-that-is-not-json"), false,
+         "JSON解析失败", "0", 0},
+        {"accepted, a numeric row member", fake::testing::replyFixture("X011", "a-row-member-that-is-a-number"),
+         false, "JSON解析失败", "0", 2},
     };
     for (const QueryFailure &c : cases)
     {

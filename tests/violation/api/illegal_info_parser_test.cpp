@@ -1,11 +1,12 @@
-// Reading violation pages: the record's field table and the edge cases of the answers, as a
-// table of reply fixtures.
+// Reading violation pages: the record's field table, and the edge cases of the answers over the
+// recorded replies of tests/data/X011.
 #include <gtest/gtest.h>
 #include <json/value.h>
 
 #include <string>
 #include <vector>
 
+#include "fakeservice/testing/reply_fixtures.h"
 #include "service/json_read.h"
 #include "violation/api/illegal_info_parser.h"
 
@@ -60,49 +61,19 @@ TEST(IllegalInfoParserTest, EveryMemberGoesToTheFieldOfItsName)
     EXPECT_EQ(parser.getError(), "");
 }
 
-struct ReplyCase
+TEST(IllegalInfoParserTest, ReadsOnePageOfEveryRecordedReply)
 {
-    const char *name;
-    std::string reply;
-    bool parsed;
-    std::string code;
-    int total;
-    std::size_t records;
-};
-
-TEST(IllegalInfoParserTest, AnswersOfOnePage)
-{
-    const std::vector<ReplyCase> cases = {
-        {"a page of a longer list", accepted(page(25, 10)), true, "0", 25, 10},
-        {"more rows than total: every row present is read", accepted(page(3, 5)), true, "0", 3, 5},
-        {"a total far beyond the rows", accepted(page(2000000000, 2)), true, "0", 2000000000, 2},
-        {"total 0 with no rows", accepted(page(0, 0)), false, "0", 0, 0},
-        {"total 0 with rows", accepted(page(0, 2)), false, "0", 0, 0},
-        {"no total", accepted("{\"rows\":[{\"XH\":\"R0\"}]}"), false, "0", 0, 0},
-        {"negative total", accepted(page(-1, 1)), false, "0", -1, 0},
-        {"total 2 without rows: nothing to read", accepted("{\"total\":2}"), true, "0", 2, 0},
-        {"a null row is an empty record", accepted("{\"total\":1,\"rows\":[null]}"), true, "0", 1, 1},
-        {"a real total is cut toward zero", accepted("{\"total\":2.9,\"rows\":[{},{}]}"), true, "0", 2, 2},
-        {"a message that is not JSON", "{\"Code\":\"0\",\"Message\":\"成功\"}", false, "0", 0, 0},
-        {"a refusal", "{\"Code\":\"1\",\"Message\":\"查询失败\"}", false, "1", 0, 0},
-        {"no Code", "{\"Message\":\"" + page(1, 1) + "\"}", false, "", 0, 0},
-        {"not JSON", "网络或者服务器错误", false, "", 0, 0},
-        {"a top-level array", "[1,2]", false, "", 0, 0},
-        {"a Code that is a number", "{\"Code\":0,\"Message\":\"\"}", false, "", 0, 0},
-        {"a total given as text", accepted("{\"total\":\"2\",\"rows\":[{},{}]}"), false, "0", 0, 0},
-        {"a row member that is a number", accepted("{\"total\":2,\"rows\":[{\"XH\":\"1\"},{\"FKJE\":200}]}"), false,
-         "0", 2, 0},
-        {"a row that is an array", accepted("{\"total\":1,\"rows\":[[\"XH\"]]}"), false, "0", 1, 0},
-        {"rows that are an object", accepted("{\"total\":1,\"rows\":{\"XH\":\"1\"}}"), false, "0", 1, 0},
-        {"an inner document that is an array", accepted("[{\"total\":1}]"), false, "0", 0, 0},
-    };
-    for (const ReplyCase &c : cases)
+    std::string error;
+    const auto cases = fake::testing::replyCases("X011", error);
+    EXPECT_EQ(error, "");
+    for (const auto &c : cases)
     {
         IllegalInfoParser parser;
-        EXPECT_EQ(parser.parse(c.reply), c.parsed) << c.name;
-        EXPECT_EQ(parser.code, c.code) << c.name;
-        EXPECT_EQ(parser.getTotal(), c.total) << c.name;
-        EXPECT_EQ(parser.vc_info.size(), c.records) << c.name;
+        const bool parsed = parser.parse(c.reply);
+        EXPECT_EQ(fake::testing::outcomeDifference(c.expected, parsed, parser.code, parser.getTotal(), parser.vc_info,
+                                                   IllegalInfoNode::fields()),
+                  "")
+            << c.name;
         EXPECT_EQ(parser.getError(), "") << c.name;
     }
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "fakeservice/testing/api_test.h"
+#include "fakeservice/testing/reply_fixtures.h"
 #include "fakeservice/testing/running_fake.h"
 #include "service/net_sys_user_veh.h"
 #include "service/user_info.h"
@@ -14,31 +15,26 @@
 
 namespace {
 
-struct ExtractCase {
-    const char* name;
-    std::string reply;
-    int method;
+// The address extracted from an answer, as a record of one field for the recorded replies.
+struct PayAddress {
     std::string address;
 };
 
 TEST(PayUrlExtraction, AnswersOfBothMethods) {
-    const std::string pad(11, '_');
-    const ExtractCase cases[] = {
-        {"direct address escapes every percent once",
-         R"({"Code":"0","Message":"http://bank.example/p?a=%20b%"})", 1, "http://bank.example/p?a=%2520b%25"},
-        {"token address ends at the ampersand",
-         R"({"Code":"0","Message":"{\"TOKEN\":\"URL)" + pad + R"(=http://b.example/w&X=1&SESSIONID)" + pad + R"(=S77\"}"})",
-         0, "http://b.example/w?SESSIONID=S77"},
-        {"token without ampersand runs to the end of the token",
-         R"({"Code":"0","Message":"{\"TOKEN\":\"URL)" + pad + R"(=http://b.example/wSESSIONID)" + pad + R"(=S8\"}"})",
-         0, "http://b.example/wSESSIONID" + pad + "=S8?SESSIONID=S8"},
-        {"token without session keyword", R"({"Code":"0","Message":"{\"TOKEN\":\"URL)" + pad + R"(=http://b/\"}"})", 0, ""},
-        {"token without address keyword", R"({"Code":"0","Message":"{\"TOKEN\":\"SESSIONID)" + pad + R"(=1\"}"})", 0, ""},
-        {"token ending before the value", R"({"Code":"0","Message":"{\"TOKEN\":\"URL12SESSIONID\"}"})", 0, ""},
-        {"message that is not a token document", R"({"Code":"0","Message":"plain"})", 0, ""},
-    };
-    for (const ExtractCase& c : cases)
-        EXPECT_EQ(Pay_API::extractPayUrl(c.reply, c.method), c.address) << c.name;
+    const service::jsonread::FieldTable<PayAddress> fields{SERVICE_FIELD(PayAddress, address)};
+    // The token answers of method 0 ("U002") and the direct answers of method 1 ("U003").
+    for (const auto& [interface, method] : {std::pair<const char*, int>{"U002", 0}, {"U003", 1}}) {
+        std::string error;
+        const auto cases = fake::testing::replyCases(interface, error);
+        EXPECT_EQ(error, "");
+        for (const auto& c : cases) {
+            const std::string address = Pay_API::extractPayUrl(c.reply, method);
+            EXPECT_EQ(fake::testing::outcomeDifference(c.expected, !address.empty(), "", 0,
+                                                       std::vector<PayAddress>{{address}}, fields),
+                      "")
+                << interface << "/" << c.name;
+        }
+    }
 }
 
 // GET of address on loopback; the whole answer, "" when it cannot be fetched.
