@@ -2,6 +2,7 @@
 
 #include "fakeservice/fake_service.h"
 #include "fakeservice/testing/file_text.h"
+#include "service/call_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,14 @@ std::vector<ReplyCase> replyCases(const std::string &interface, std::string &err
     if (cases.empty() && error.empty())
         error = "no cases in tests/data/" + interface;
     return cases;
+}
+
+std::string acceptedReply(const std::string &inner)
+{
+    Json::Value root(Json::objectValue);
+    root["Code"] = "0";
+    root[service::kMessageMember] = inner;
+    return service::jsonread::writeCompact(root);
 }
 
 std::string replyFixture(const std::string &interface, const std::string &name)

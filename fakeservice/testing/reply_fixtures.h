@@ -35,6 +35,9 @@ struct ReplyCase
 // outcome file or an outcome that is not JSON is named in error (and the case left out).
 std::vector<ReplyCase> replyCases(const std::string &interface, std::string &error);
 
+// The reply {"Code":"0","Message":inner} of an accepted query, inner (a JSON text) as the message.
+std::string acceptedReply(const std::string &inner);
+
 // The reply text of one case (for a scripted reply of the fake service); "" when missing.
 std::string replyFixture(const std::string &interface, const std::string &name);
 

@@ -18,7 +18,6 @@
 #include "service/jzcx_api.h"
 #include "service/user_info.h"
 #include "service/vehicle_info_api.h"
-#include "test_support.h"
 
 namespace {
 
@@ -146,11 +145,11 @@ TEST_F(BindingTest, ArchiveNumberMustEqualTheRecordsAndNeverBeEmpty)
         {"other digits", "990100123457", ""},
         {"a prefix only", "9901001234", ""},
         {"typed empty", "", ""},
-        {"no record, typed empty", "", records_test::acceptedReply(R"({"total":0,"rows":[]})")},
-        {"record without archive number", "", records_test::acceptedReply(R"({"total":1,"rows":[{"DABH":""}]})")},
+        {"no record, typed empty", "", fake::testing::acceptedReply(R"({"total":0,"rows":[]})")},
+        {"record without archive number", "", fake::testing::acceptedReply(R"({"total":1,"rows":[{"DABH":""}]})")},
         {"refused, typed empty", "", R"({"Code":"1","Message":"无此驾驶证"})"},
         {"letter case only", "99010012345a",
-         records_test::acceptedReply(R"({"total":1,"rows":[{"DABH":"99010012345A","FZJG":"岵A"}]})")},
+         fake::testing::acceptedReply(R"({"total":1,"rows":[{"DABH":"99010012345A","FZJG":"岵A"}]})")},
     };
     DriverLicense_API api;
     for (const Case &c : cases)
@@ -271,7 +270,7 @@ TEST_F(BindingTest, BindVehicleRefusals)
         std::string hphm, tail, scriptedV010, error, authority;
     };
     const std::string shortEngine =
-        records_test::acceptedReply("{\"total\":1,\"rows\":[{\"SFZMHM\":\"" + kZhangSanId + "\",\"FDJH\":\"12345\"}]}");
+        fake::testing::acceptedReply("{\"total\":1,\"rows\":[{\"SFZMHM\":\"" + kZhangSanId + "\",\"FDJH\":\"12345\"}]}");
     const std::vector<Case> cases = {
         {"another owner", "A99999", "999999", "", owner, "岵A"},
         {"wrong tail", "A67890", "654320", "", engine, "岵A"},
@@ -283,9 +282,9 @@ TEST_F(BindingTest, BindVehicleRefusals)
         {"non-ASCII first character", "京67890", "654321", "", noRecord, "岵京"},
         {"engine number shorter than six", "A67890", "12345", shortEngine, engine, "岵A"},
         {"record without owner", "A67890", "654321",
-         records_test::acceptedReply(R"({"total":1,"rows":[{"FDJH":"ENG0654321"}]})"), owner, "岵A"},
-        {"record of one empty row", "A67890", "654321", records_test::acceptedReply(R"({"total":1})"), owner, "岵A"},
-        {"no record", "A67890", "654321", records_test::acceptedReply(R"({"total":0,"rows":[]})"), noRecord, "岵A"},
+         fake::testing::acceptedReply(R"({"total":1,"rows":[{"FDJH":"ENG0654321"}]})"), owner, "岵A"},
+        {"record of one empty row", "A67890", "654321", fake::testing::acceptedReply(R"({"total":1})"), owner, "岵A"},
+        {"no record", "A67890", "654321", fake::testing::acceptedReply(R"({"total":0,"rows":[]})"), noRecord, "岵A"},
         {"refused", "A67890", "654321", R"({"Code":"1","Message":"车辆不存在"})", noRecord, "岵A"},
     };
     VehicleInfo_API api;
@@ -320,7 +319,7 @@ TEST_F(BindingTest, BindVehicleOwnerNumbersMustMatchExactlyAndNeverBeEmpty)
         account.SFZMHM = c.accountNumber;
         NetSysUserVeh::instance()->setUserInfo(account);
         m_fake.service().clearCalls();
-        m_fake.service().scriptReply("V010", records_test::acceptedReply(
+        m_fake.service().scriptReply("V010", fake::testing::acceptedReply(
                                                  "{\"total\":1,\"rows\":[{\"SFZMHM\":\"" + c.recordNumber +
                                                  "\",\"FDJH\":\"ENG0654321\"}]}"));
         VehicleInfo_API api;
@@ -333,7 +332,7 @@ TEST_F(BindingTest, BindVehicleOwnerNumbersMustMatchExactlyAndNeverBeEmpty)
 TEST_F(BindingTest, BindVehicleHeaderAuthorityIsThePlatesEvenWhenTheRecordNamesAnother)
 {
     m_fake.service().scriptReply(
-        "V010", records_test::acceptedReply("{\"total\":1,\"rows\":[{\"HPHM\":\"A67890\",\"HPZL\":\"02\","
+        "V010", fake::testing::acceptedReply("{\"total\":1,\"rows\":[{\"HPHM\":\"A67890\",\"HPZL\":\"02\","
                                             "\"XH\":\"V0002\",\"SYR\":\"张三\",\"SJHM\":\"13900000001\","
                                             "\"FZJG\":\"岵B\",\"SFZMHM\":\"" + kZhangSanId +
                                             "\",\"FDJH\":\"X654321\"}]}"));
@@ -408,7 +407,7 @@ TEST_F(BindingTest, BoundListAnswers)
     EXPECT_EQ(api.error, "查询失败");
 
     m_fake.service().scriptReply(
-        "RES_T020", records_test::acceptedReply(R"({"total":3,"rows":[{"SXH":"1"},{"SXH":"2","FZJG":"岵B"}]})"));
+        "RES_T020", fake::testing::acceptedReply(R"({"total":3,"rows":[{"SXH":"1"},{"SXH":"2","FZJG":"岵B"}]})"));
     const std::vector<JZ_Info> padded = api.query("demo01");
     ASSERT_EQ(padded.size(), 3u);
     EXPECT_EQ(padded[0].SXH, "1");

@@ -16,7 +16,6 @@
 #include "service/vehicle_info_api.h"
 #include "service/vehicle_info_parser.h"
 #include "fakeservice/testing/reply_fixtures.h"
-#include "test_support.h"
 
 namespace {
 
@@ -205,11 +204,11 @@ TEST(ListRule, VehFlowInfoParser)
 TEST(ListRule, RefusalLeavesMessageUnreadAndParsersAppend)
 {
     DrvFlowInfoParser parser;
-    ASSERT_TRUE(parser.parse(records_test::acceptedReply(withRows<DrvFlowInfoNode>(R"({"total":1,"rows":[@0]})"))));
+    ASSERT_TRUE(parser.parse(fake::testing::acceptedReply(withRows<DrvFlowInfoNode>(R"({"total":1,"rows":[@0]})"))));
     const std::string message = parser.messageString;
     EXPECT_FALSE(parser.parse(R"({"Code":"1","Message":"refused"})"));
     EXPECT_EQ(parser.messageString, message);
-    ASSERT_TRUE(parser.parse(records_test::acceptedReply(withRows<DrvFlowInfoNode>(R"({"total":1,"rows":[@1]})"))));
+    ASSERT_TRUE(parser.parse(fake::testing::acceptedReply(withRows<DrvFlowInfoNode>(R"({"total":1,"rows":[@1]})"))));
     ASSERT_EQ(parser.vc_info.size(), 2u);
     expectRecord(parser.vc_info[0], 0);
     expectRecord(parser.vc_info[1], 1);
@@ -218,7 +217,7 @@ TEST(ListRule, RefusalLeavesMessageUnreadAndParsersAppend)
 TEST(ListRule, BooleanValuesReadAsText)
 {
     VehFlowInfoParser parser;
-    ASSERT_TRUE(parser.parse(records_test::acceptedReply(R"({"total":1,"rows":[{"JFBJ":true,"SLBJ":false}]})")));
+    ASSERT_TRUE(parser.parse(fake::testing::acceptedReply(R"({"total":1,"rows":[{"JFBJ":true,"SLBJ":false}]})")));
     EXPECT_EQ(parser.vc_info[0].JFBJ, "true");
     EXPECT_EQ(parser.vc_info[0].SLBJ, "false");
 }
@@ -331,8 +330,8 @@ TEST(ReadingRules, DeeplyNestedReplyIsAFailedParse)
 TEST(SingleRule, FailedParsesLeaveFieldsAsTheyWere)
 {
     const std::vector<std::string> failing = {R"({"Code":"1","Message":"refused"})", R"({"Message":"x"})",
-                                              records_test::acceptedReply(R"({"total":2,"rows":[{},{}]})"),
-                                              records_test::acceptedReply(R"({"total":1,"rows":[{"XM":1}]})")};
+                                              fake::testing::acceptedReply(R"({"total":2,"rows":[{},{}]})"),
+                                              fake::testing::acceptedReply(R"({"total":1,"rows":[{"XM":1}]})")};
     for (const std::string &reply : failing)
     {
         NetSysUserVeh::UserInfo user;
@@ -352,7 +351,7 @@ TEST(SingleRule, FailedParsesLeaveFieldsAsTheyWere)
 TEST(UserInfo, RowWithoutAKeyGivesEmptyAndSuccess)
 {
     NetSysUserVeh::UserInfo user;
-    ASSERT_TRUE(user.parse(records_test::acceptedReply(R"({"total":1,"rows":[{"YHDH":"demo01","XM":"张三"}]})")));
+    ASSERT_TRUE(user.parse(fake::testing::acceptedReply(R"({"total":1,"rows":[{"YHDH":"demo01","XM":"张三"}]})")));
     EXPECT_TRUE(user.isSuccess());
     EXPECT_EQ(user.YHDH, "demo01");
     EXPECT_EQ(user.XM, "张三");
@@ -381,7 +380,7 @@ TEST(UserInfo, ToJsonCarriesTheExchangedFieldsOnly)
     EXPECT_EQ(doc.find("GXSJDRV"), std::string::npos);
     EXPECT_NE(doc.find(R"("MM":"MM\"值")"), std::string::npos); // escaped quote, raw UTF-8
     NetSysUserVeh::UserInfo readBack;
-    ASSERT_TRUE(readBack.parse(records_test::acceptedReply("{\"total\":1,\"rows\":[" + doc + "]}")));
+    ASSERT_TRUE(readBack.parse(fake::testing::acceptedReply("{\"total\":1,\"rows\":[" + doc + "]}")));
     user.DWDD.clear();
     user.GXSJDRV.clear();
     user.code = "0";
@@ -392,7 +391,7 @@ TEST(UserInfo, ToJsonCarriesTheExchangedFieldsOnly)
 TEST(UserInfo, CopyCarriesTheParserPart)
 {
     NetSysUserVeh::UserInfo user;
-    ASSERT_TRUE(user.parse(records_test::acceptedReply(R"({"total":1,"rows":[{"YHDH":"demo01"}]})")));
+    ASSERT_TRUE(user.parse(fake::testing::acceptedReply(R"({"total":1,"rows":[{"YHDH":"demo01"}]})")));
     NetSysUserVeh::UserInfo copy;
     copy = user;
     EXPECT_EQ(copy.code, "0");

@@ -12,14 +12,7 @@
 
 namespace {
 
-// {"Code":"0","Message":<inner>} with inner as a JSON text inside the message.
-std::string accepted(const std::string &inner)
-{
-    Json::Value envelope(Json::objectValue);
-    envelope["Code"] = "0";
-    envelope["Message"] = inner;
-    return service::jsonread::writeCompact(envelope);
-}
+using fake::testing::acceptedReply;
 
 // {"total":total,"rows":[{"XH":"R0"},{"XH":"R1"},...]} with `rows` rows.
 std::string page(int total, int rows)
@@ -52,7 +45,7 @@ TEST(IllegalInfoParserTest, EveryMemberGoesToTheFieldOfItsName)
     inner["rows"].append(row);
 
     IllegalInfoParser parser;
-    ASSERT_TRUE(parser.parse(accepted(service::jsonread::writeCompact(inner))));
+    ASSERT_TRUE(parser.parse(acceptedReply(service::jsonread::writeCompact(inner))));
     ASSERT_EQ(parser.vc_info.size(), 1u);
     for (const auto &field : IllegalInfoNode::fields())
         EXPECT_EQ(parser.vc_info[0].*(field.member), std::string("v-") + field.key);
@@ -81,7 +74,7 @@ TEST(IllegalInfoParserTest, ReadsOnePageOfEveryRecordedReply)
 TEST(IllegalInfoParserTest, RecordTextsFollowTheReadingRules)
 {
     IllegalInfoParser parser;
-    ASSERT_TRUE(parser.parse(accepted("{\"total\":2,\"rows\":[{\"XH\":\"W1\",\"CLSJ\":null,\"HCBJ\":true},"
+    ASSERT_TRUE(parser.parse(acceptedReply("{\"total\":2,\"rows\":[{\"XH\":\"W1\",\"CLSJ\":null,\"HCBJ\":true},"
                                       "{\"XH\":\"W2\",\"JKBJ\":\"1\",\"C_WFXW\":\"违反信号灯通行\"}]}")));
     ASSERT_EQ(parser.vc_info.size(), 2u);
     EXPECT_EQ(parser.vc_info[0].XH, "W1");
@@ -98,16 +91,16 @@ TEST(IllegalInfoParserTest, RecordTextsFollowTheReadingRules)
 TEST(IllegalInfoParserTest, AppendsAndKeepsItsListOnFailure)
 {
     IllegalInfoParser parser;
-    ASSERT_TRUE(parser.parse(accepted(page(12, 2))));
+    ASSERT_TRUE(parser.parse(acceptedReply(page(12, 2))));
     const std::string malformed = "{\"total\":3,\"rows\":[{\"XH\":\"x\"},{\"XH\":5}]}";
-    EXPECT_FALSE(parser.parse(accepted(malformed)));
+    EXPECT_FALSE(parser.parse(acceptedReply(malformed)));
     ASSERT_EQ(parser.vc_info.size(), 2u) << "a malformed page adds no record";
     EXPECT_EQ(parser.getTotal(), 3);
     EXPECT_FALSE(parser.parse("{\"Code\":\"1\",\"Message\":\"拒绝\"}"));
     EXPECT_EQ(parser.code, "1");
     EXPECT_EQ(parser.messageString, malformed) << "a refusal does not read the message";
     EXPECT_EQ(parser.getTotal(), 3);
-    ASSERT_TRUE(parser.parse(accepted(page(12, 1))));
+    ASSERT_TRUE(parser.parse(acceptedReply(page(12, 1))));
     ASSERT_EQ(parser.vc_info.size(), 3u);
     EXPECT_EQ(parser.vc_info[2].XH, "R0");
 

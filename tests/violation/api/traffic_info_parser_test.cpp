@@ -25,17 +25,7 @@ TEST(TrafficInfoParserTest, ReadsTheListRuleOfEveryRecordedReply)
     }
 }
 
-// Wraps an inner document as the "Message" text of an accepted reply.
-std::string acceptedReply(const std::string &inner)
-{
-    std::string escaped;
-    for (char ch : inner) {
-        if (ch == '"' || ch == '\\')
-            escaped += '\\';
-        escaped += ch;
-    }
-    return "{\"Code\":\"0\",\"Message\":\"" + escaped + "\"}";
-}
+using fake::testing::acceptedReply;
 
 TEST(TrafficInfoParserTest, EveryKeyGoesToItsFieldAndTheInnerDocumentIsKept)
 {
