@@ -82,6 +82,14 @@ std::vector<ReplyCase> replyCases(const std::string &interface, std::string &err
     return cases;
 }
 
+std::vector<ReplyCase> recordedCases(const std::string &interface)
+{
+    std::string error;
+    std::vector<ReplyCase> cases = replyCases(interface, error);
+    EXPECT_EQ(error, "") << interface;
+    return cases;
+}
+
 std::string acceptedReply(const std::string &inner)
 {
     Json::Value root(Json::objectValue);

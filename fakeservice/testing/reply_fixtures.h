@@ -35,6 +35,10 @@ struct ReplyCase
 // outcome file or an outcome that is not JSON is named in error (and the case left out).
 std::vector<ReplyCase> replyCases(const std::string &interface, std::string &error);
 
+// The cases of replyCases for a table test; a folder that does not load, or a case without a
+// readable outcome, fails the current test.
+std::vector<ReplyCase> recordedCases(const std::string &interface);
+
 // The reply {"Code":"0","Message":inner} of an accepted query, inner (a JSON text) as the message.
 std::string acceptedReply(const std::string &inner);
 
@@ -77,6 +81,15 @@ std::string outcomeDifference(const Json::Value &expected, bool parsed, const st
         }
     }
     return diff;
+}
+
+// What differs between the outcome of parser.parse(c.reply) and the case's expected outcome ("" when
+// they agree): a parser of the base (code, getTotal) whose member `list` holds the records read.
+template <class Parser, class Record>
+std::string parseDifference(Parser &parser, std::vector<Record> Parser::*list, const ReplyCase &c)
+{
+    const bool parsed = parser.parse(c.reply);
+    return outcomeDifference(c.expected, parsed, parser.code, parser.getTotal(), parser.*list, Record::fields());
 }
 
 } // namespace fake::testing

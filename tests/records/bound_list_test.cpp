@@ -17,31 +17,21 @@ namespace {
 class BoundLicenceList : public QueryInfo
 {
 public:
-    bool parse(const std::string &reply) override
-    {
-        return parseList(reply, JZ_Info::fields(), vc_info);
-    }
+    bool parse(const std::string &reply) override { return parseList(reply, JZ_Info::fields(), vc_info); }
     std::vector<JZ_Info> vc_info;
 };
 
 TEST(BoundListTest, ListRuleOfEveryRecordedReply)
 {
-    std::string error;
-    const auto cases = fake::testing::replyCases("RES_T020", error);
-    EXPECT_EQ(error, "");
-    for (const auto &c : cases)
-    {
+    for (const auto &c : fake::testing::recordedCases("RES_T020")) {
         BoundLicenceList parser;
-        const bool parsed = parser.parse(c.reply);
-        EXPECT_EQ(fake::testing::outcomeDifference(c.expected, parsed, parser.code, parser.getTotal(), parser.vc_info,
-                                                   JZ_Info::fields()),
-                  "")
-            << c.name;
+        EXPECT_EQ(fake::testing::parseDifference(parser, &BoundLicenceList::vc_info, c), "") << c.name;
         EXPECT_EQ(parser.isSuccess(), parser.code == "0") << c.name;
         EXPECT_EQ(parser.getError(), "") << c.name;
 
         std::vector<JZ_Info> list;
-        EXPECT_EQ(service::jsonread::readList(c.reply, JZ_Info::fields(), list), parsed) << c.name;
+        EXPECT_EQ(service::jsonread::readList(c.reply, JZ_Info::fields(), list), c.expected["parse"].asBool())
+            << c.name;
         EXPECT_EQ(list, parser.vc_info) << c.name;
     }
 }

@@ -170,21 +170,13 @@ void expectRecord(const Record &record, int tag, const RecordFieldTable<Record> 
 template <class Parser>
 void checkListParser(const std::string &interface)
 {
-    using Record = typename decltype(Parser::vc_info)::value_type;
-    std::string error;
-    const auto cases = fake::testing::replyCases(interface, error);
-    EXPECT_EQ(error, "");
-    for (const auto &c : cases)
+    for (const auto &c : fake::testing::recordedCases(interface))
     {
         Parser parser;
-        const bool parsed = parser.parse(c.reply);
-        EXPECT_EQ(fake::testing::outcomeDifference(c.expected, parsed, parser.code, parser.getTotal(), parser.vc_info,
-                                                   Record::fields()),
-                  "")
-            << c.name;
+        EXPECT_EQ(fake::testing::parseDifference(parser, &Parser::vc_info, c), "") << c.name;
         EXPECT_EQ(parser.isSuccess(), parser.code == "0") << c.name;
         EXPECT_EQ(parser.getError(), "") << c.name;
-        if (parsed)
+        if (c.expected["parse"].asBool())
         {
             EXPECT_TRUE(parser.jsonRoot.isObject()) << c.name; // the inner document is kept
         }
@@ -247,32 +239,19 @@ TEST(VehFlowInfo, NeedsPaymentOnlyWhenTheThreeCodesAreExactlyZero)
 
 // ---- the single-record rule: VehicleInfoParser, UserInfo, parseJZXXInfo ----------------------
 
-// The recorded replies of tests/data/<interface>.
-std::vector<fake::testing::ReplyCase> casesOf(const std::string &interface)
-{
-    std::string error;
-    auto cases = fake::testing::replyCases(interface, error);
-    EXPECT_EQ(error, "");
-    return cases;
-}
-
 TEST(SingleRule, VehicleInfoParser)
 {
-    for (const auto &c : casesOf("V010"))
+    for (const auto &c : fake::testing::recordedCases("V010"))
     {
         VehicleInfoParser parser;
-        const bool parsed = parser.parse(c.reply);
-        EXPECT_EQ(fake::testing::outcomeDifference(c.expected, parsed, parser.code, parser.getTotal(),
-                                                   parser.vc_vehicle, VehicleInfoNode::fields()),
-                  "")
-            << c.name;
+        EXPECT_EQ(fake::testing::parseDifference(parser, &VehicleInfoParser::vc_vehicle, c), "") << c.name;
         EXPECT_TRUE(parser.jsonRoot.isNull()) << c.name;
     }
 }
 
 TEST(SingleRule, UserInfo)
 {
-    for (const auto &c : casesOf("RES_L000"))
+    for (const auto &c : fake::testing::recordedCases("RES_L000"))
     {
         NetSysUserVeh::UserInfo user;
         user.DWDD = "kept";
@@ -293,7 +272,7 @@ TEST(SingleRule, UserInfo)
 
 TEST(SingleRule, ParseJZXXInfo)
 {
-    for (const auto &c : casesOf("D010"))
+    for (const auto &c : fake::testing::recordedCases("D010"))
     {
         JZXX_Info record;
         const bool parsed = parseJZXXInfo(record, c.reply);

@@ -56,17 +56,10 @@ TEST(IllegalInfoParserTest, EveryMemberGoesToTheFieldOfItsName)
 
 TEST(IllegalInfoParserTest, ReadsOnePageOfEveryRecordedReply)
 {
-    std::string error;
-    const auto cases = fake::testing::replyCases("X011", error);
-    EXPECT_EQ(error, "");
-    for (const auto &c : cases)
+    for (const auto &c : fake::testing::recordedCases("X011"))
     {
         IllegalInfoParser parser;
-        const bool parsed = parser.parse(c.reply);
-        EXPECT_EQ(fake::testing::outcomeDifference(c.expected, parsed, parser.code, parser.getTotal(), parser.vc_info,
-                                                   IllegalInfoNode::fields()),
-                  "")
-            << c.name;
+        EXPECT_EQ(fake::testing::parseDifference(parser, &IllegalInfoParser::vc_info, c), "") << c.name;
         EXPECT_EQ(parser.getError(), "") << c.name;
     }
 }

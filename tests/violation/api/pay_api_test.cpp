@@ -24,10 +24,7 @@ TEST(PayUrlExtraction, AnswersOfBothMethods) {
     const service::jsonread::FieldTable<PayAddress> fields{SERVICE_FIELD(PayAddress, address)};
     // The token answers of method 0 ("U002") and the direct answers of method 1 ("U003").
     for (const auto& [interface, method] : {std::pair<const char*, int>{"U002", 0}, {"U003", 1}}) {
-        std::string error;
-        const auto cases = fake::testing::replyCases(interface, error);
-        EXPECT_EQ(error, "");
-        for (const auto& c : cases) {
+        for (const auto& c : fake::testing::recordedCases(interface)) {
             const std::string address = Pay_API::extractPayUrl(c.reply, method);
             EXPECT_EQ(fake::testing::outcomeDifference(c.expected, !address.empty(), "", 0,
                                                        std::vector<PayAddress>{{address}}, fields),

@@ -12,16 +12,9 @@ namespace {
 
 TEST(TrafficInfoParserTest, ReadsTheListRuleOfEveryRecordedReply)
 {
-    std::string error;
-    const auto cases = fake::testing::replyCases("T084", error);
-    EXPECT_EQ(error, "");
-    for (const auto &c : cases) {
+    for (const auto &c : fake::testing::recordedCases("T084")) {
         TrafficInfoParser parser;
-        const bool parsed = parser.parse(c.reply);
-        EXPECT_EQ(fake::testing::outcomeDifference(
-                      c.expected, parsed, parser.code, parser.total, parser.vc_info, TrafficInfoNode::fields()),
-            "")
-            << c.name;
+        EXPECT_EQ(fake::testing::parseDifference(parser, &TrafficInfoParser::vc_info, c), "") << c.name;
     }
 }
 
