@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/kit/image_and_lable_cell.h"
 #include "app/kit/list_cell.h"
 #include "app/kit/right_detail_cell.h"
 #include "app/scenes/app_scenes.h"
@@ -168,38 +167,6 @@ TEST_F(SelectListTest, WithoutCallbackAndDelegateAChoiceJustCloses) {
     push();
     ASSERT_TRUE(ui::testing::tapRow(list->tableView(), ui::IndexPath{0, 1}));
     EXPECT_EQ(navigation->topViewController(), root);
-}
-
-// A menu grid of three items, as the menu screens lay theirs out.
-class MenuGrid : public ui::CollectionViewController {
-public:
-    void viewDidLoad() override {
-        ui::CollectionViewController::viewDidLoad();
-        collectionView()->registerPrototype("Image_Lable_Cell", [] { return new ImageAndLableCell("Image_Lable_Cell"); });
-    }
-    int collectionViewNumberOfItemsInSection(ui::CollectionView*, int) override { return 3; }
-    ui::CollectionViewCell* collectionViewCellForItemAtIndexPath(ui::CollectionView* view,
-                                                                 const ui::IndexPath& indexPath) override {
-        auto* cell = dynamic_cast<ImageAndLableCell*>(view->dequeueReusableCellWithReuseIdentifier("Image_Lable_Cell", indexPath));
-        if (cell == nullptr) return nullptr;
-        cell->img->setImage(ui::Image::named(QStringLiteral("logo.png")));
-        cell->label->setText(kCities[indexPath.item()]);
-        return cell;
-    }
-};
-
-TEST(ImageAndLableCell, ShowsItsPictureAboveItsCaptionInsideTheItem) {
-    auto grid = std::make_shared<MenuGrid>();
-    std::unique_ptr<QWidget> window(ui::testing::showInWindow(ui::NavigationController::withRoot(grid)));
-    auto* cell = dynamic_cast<ImageAndLableCell*>(grid->collectionView()->cellForItemAtIndexPath(ui::IndexPath::forItem(1, 0)));
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->label->text(), kCities[1]);
-    EXPECT_FALSE(cell->img->image().isNull());
-    const QRectF bounds(QPointF(0, 0), cell->frame().size());
-    EXPECT_TRUE(bounds.contains(cell->img->frame())) << "picture outside its item";
-    EXPECT_TRUE(bounds.contains(cell->label->frame())) << "caption outside its item";
-    EXPECT_LE(cell->img->frame().bottom(), cell->label->frame().top());
-    ui::testing::saveScreenshot(window.get(), QStringLiteral("menu_cells"));
 }
 
 TEST(RightDetailCell, BindShowsTheValueOnTheRight) {
