@@ -11,6 +11,7 @@
 
 #include "app/ns_user_info.h"
 #include "app/user_login_api.h"
+#include "fakeservice/testing/reply_fixtures.h"
 #include "fakeservice/testing/running_fake.h"
 #include "service/json_read.h"
 
@@ -79,27 +80,22 @@ TEST_F(UserLoginAPITest, VersionCallSendsTheFixedDocumentAndReadsTheNewestVersio
     EXPECT_GT(picked.size(), 1u);
 }
 
+// The version an answer gives, as a record of one field for the recorded replies.
+struct VersionRecord {
+    std::string VERSIONID;
+};
+
 TEST_F(UserLoginAPITest, VersionAnswersWithoutAUsableVersionGiveAnEmptyText) {
-    struct Case {
-        const char* reply;
-        bool success;
-    };
-    const Case cases[] = {
-        {R"({"Code":"0","Message":"{\"total\":0,\"rows\":[]}"})", true},
-        {R"({"Code":"0","Message":"{\"total\":1}"})", true},
-        {R"({"Code":"0","Message":"{\"total\":1,\"rows\":[{\"VERSIONID\":2}]}"})", true},
-        {R"({"Code":"0","Message":"{\"total\":1,\"rows\":[{\"VERSIONID\":true}]}"})", true},
-        {R"({"Code":"0","Message":"{\"total\":1,\"rows\":[{\"OTHER\":\"9\"}]}"})", true},
-        {R"({"Code":"0","Message":"{\"total\":1,\"rows\":{\"VERSIONID\":\"9\"}}"})", true},
-        {R"({"Code":"0","Message":"not json"})", true},
-        {R"({"Code":"1","Message":"维护中"})", false},
-        {"not json at all", false},
-    };
-    for (const Case& c : cases) {
+    const service::jsonread::FieldTable<VersionRecord> fields{SERVICE_FIELD(VersionRecord, VERSIONID)};
+    // "parse" in a case's outcome is whether the check accepted the answer.
+    for (const auto& c : fake::testing::recordedCases("RES_C001")) {
         UserLoginAPI api(fake.settings().serviceEndpoint());
-        fake.service().scriptReply("RES_C001", c.reply);
-        EXPECT_EQ(api.getVersion(), "") << c.reply;
-        EXPECT_EQ(api._success, c.success) << c.reply;
+        fake::testing::scriptRecordedReply(fake.service(), "RES_C001", c.name);
+        const std::string version = api.getVersion();
+        EXPECT_EQ(fake::testing::outcomeDifference(c.expected, api._success, "", 0,
+                                                   std::vector<VersionRecord>{{version}}, fields),
+                  "")
+            << c.name;
     }
     UserLoginAPI api(fake.settings().serviceEndpoint());
     fake.service().scriptReply("RES_C001", R"({"Code":"1","Message":"维护中"})");
@@ -150,22 +146,27 @@ TEST_F(UserLoginAPITest, LoginByPhoneSendsPhoneAndUserType) {
 TEST_F(UserLoginAPITest, RefusalsGiveTheFixedTextOfTheMethod) {
     struct Case {
         bool byPhone;
-        const char* scripted;  // null: the fake's own refusal of a wrong password
-        const char* expected;
+        const char* scripted;  // a reply, or a recorded case of RES_L000 (the two logins answer alike)
+        bool recorded;
+        const char* expected;  // with no reply scripted: the fake's own refusal of a wrong password
     };
     const Case cases[] = {
-        {false, nullptr, "用户名或密码错误"},
-        {true, nullptr, "手机号或密码错误"},
-        {false, R"({"Code":"9","Message":"账户已冻结"})", "用户名或密码错误"},
-        {true, R"({"Code":"9","Message":"账户已冻结"})", "手机号或密码错误"},
-        {false, R"({"Code":"0","Message":"{\"total\":2,\"rows\":[{},{}]}"})", "用户名或密码错误"},
-        {false, R"({"Code":"0","Message":"{\"total\":1,\"rows\":[{\"YHDH\":7}]}"})", "用户名或密码错误"},
-        {true, "<html>", "手机号或密码错误"},
+        {false, nullptr, false, "用户名或密码错误"},
+        {true, nullptr, false, "手机号或密码错误"},
+        {false, R"({"Code":"9","Message":"账户已冻结"})", false, "用户名或密码错误"},
+        {true, R"({"Code":"9","Message":"账户已冻结"})", false, "手机号或密码错误"},
+        {false, "two-rows", true, "用户名或密码错误"},
+        {false, "numeric-value", true, "用户名或密码错误"},
+        {true, "not-json", true, "手机号或密码错误"},
     };
     for (const Case& c : cases) {
         UserLoginAPI api(fake.settings().serviceEndpoint());
         ASSERT_TRUE(api.loginByName("demo01", "demo123"));
-        if (c.scripted) fake.service().scriptReply(c.byPhone ? "RES_L001" : "RES_L000", c.scripted);
+        const char* interface = c.byPhone ? "RES_L001" : "RES_L000";
+        if (c.recorded)
+            fake::testing::scriptRecordedReply(fake.service(), "RES_L000", c.scripted, interface);
+        else if (c.scripted)
+            fake.service().scriptReply(interface, c.scripted);
         const bool ok = c.byPhone ? api.loginByPhone("13900000001", "wrong") : api.loginByName("demo01", "wrong");
         EXPECT_FALSE(ok) << (c.scripted ? c.scripted : "wrong password");
         EXPECT_EQ(api.error, c.expected) << (c.scripted ? c.scripted : "wrong password");
