@@ -7,4 +7,4 @@ namespace app::scenes {
 // Main thread; registerAppScenes calls it.
 void registerKitScenes();
 
-}  // namespace app::scenes
+} // namespace app::scenes

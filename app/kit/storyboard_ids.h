@@ -27,4 +27,4 @@ inline constexpr char kHub[] = "WDCJ_Controller";
 inline constexpr char kMyLicences[] = "WDJZ_Controller";
 inline constexpr char kMyVehicles[] = "WDCL_Controller";
 
-}  // namespace app::scenes
+} // namespace app::scenes

@@ -5,7 +5,8 @@
 
 // The app's widget test programs start as the application does: the platform fixture makes the
 // application, then the service layer is given the documents folder.
-int main(int argc, char** argv) {
+int main(int argc, char **argv)
+{
     ::testing::InitGoogleTest(&argc, argv);
     ui::testing::Fixture::instance();
     AppDelegate::installServicePaths();
