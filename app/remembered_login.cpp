@@ -23,7 +23,11 @@ std::optional<int> parseMethod(std::string_view word) {
     int value = 0;
     const char* first = word.data();
     const char* last = word.data() + word.size();
-    if (first != last && *first == '+') ++first;
+    // from_chars takes a "-" itself; a "+" is skipped, but "+-" is no number.
+    if (first != last && *first == '+') {
+        ++first;
+        if (first != last && *first == '-') return std::nullopt;
+    }
     const auto result = std::from_chars(first, last, value);
     if (result.ec != std::errc() || result.ptr != last) return std::nullopt;
     return value;

@@ -17,7 +17,7 @@ function(add_area_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8;LC_ALL=C.UTF-8;${T_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8;LC_ALL=C.UTF-8;${TRAFFIC_SANITIZER_ENV};${T_ENV}")
 endfunction()
 
 # Fails the configuration when `target` links Qt, directly or through any target it links: the

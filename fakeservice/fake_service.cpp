@@ -88,7 +88,8 @@ struct FakeService::Impl
     std::string accountPassword;
     std::string host;
 
-    std::unique_ptr<World> world;
+    // Shared so that a bank page can still tell whether the world it pays into is open.
+    std::shared_ptr<World> world;
     std::unique_ptr<SoapServer> server;
     std::thread thread;
     std::atomic<bool> stopping{false};
@@ -103,6 +104,7 @@ struct FakeService::Impl
     std::vector<CallRecord> calls;
     std::map<std::string, std::deque<std::string>> scripts;
     std::map<std::string, std::deque<Fault>> faults;
+    std::function<std::time_t()> clock;
 
     bool fail(const std::string &error)
     {
@@ -163,7 +165,13 @@ struct FakeService::Impl
             return refused("未知接口", "-1");
         if (entry->operation != request.operation)
             return refused("接口调用方式错误", "-1");
-        HandlerContext context{request, *world, [this](const std::string &text) { note(text); }};
+        std::function<std::time_t()> now;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            now = clock;
+        }
+        HandlerContext context{request, *world, [this](const std::string &text) { note(text); },
+                               now ? now() : std::time(nullptr)};
         try
         {
             return entry->handler(context);
@@ -371,6 +379,12 @@ void FakeService::clearScripts()
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->scripts.clear();
     m_impl->faults.clear();
+}
+
+void FakeService::setClock(std::function<std::time_t()> clock)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->clock = std::move(clock);
 }
 
 std::string FakeService::lastSmsCode(const std::string &phone) const

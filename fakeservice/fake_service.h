@@ -12,6 +12,7 @@
 #include "fakeservice/call_record.h"
 #include "fakeservice/fault.h"
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,10 @@ public:
     // Drops scripted replies and faults not used yet.
     void clearScripts();
 
+    // The clock the handlers read: the time they stamp on records and the day time slots are
+    // offered from. The system clock unless set; may be set at any time.
+    void setClock(std::function<std::time_t()> clock);
+
     // The SMS code issued last for phone, or "" (the world while running).
     std::string lastSmsCode(const std::string &phone) const;
     // The world being served; only valid while running. Safe to use from any thread.
@@ -75,8 +80,8 @@ public:
     };
     // Receives one line per call and per note, in the order they happen, on the service's thread:
     // a JSON object with the call's operation, target, Host, SOAPAction, interface, decrypted
-    // header and document, and reply. The service account's name and password and the identity
-    // photos are left out of these lines.
+    // header and document, and reply. Passwords (the users' and the service account's, in any
+    // header, document or reply) and identity photos are left out of these lines.
     void setLogSink(std::function<void(LogKind, const std::string &)> sink);
 
 private:

@@ -7,20 +7,17 @@ namespace fake {
 const HandlerEntry *findHandler(const std::string &jkid)
 {
     // Intentionally never destroyed: a server thread may still look up during process exit.
-    static const auto *groups = new std::vector<const std::vector<HandlerEntry> *>{
+    static const auto *groups = new std::vector<const std::vector<HandlerEntry> *> {
         &accountHandlers(),
         &bindingHandlers(),
         &violationHandlers(),
         &newsHandlers(),
         &paymentHandlers(),
-        // Later subsystems add their groups here, each in a handlers_<group>.cpp of its own:
-        //   appointments    T061, T064, T065, T066, T067, T070
-        //   businesses      D020, D022, D031, V020, V022, V031 (S001 already issues their codes)
+        &appointmentHandlers(),
+        &businessHandlers(),
     };
-    for (const auto *group : *groups)
-    {
-        for (const HandlerEntry &entry : *group)
-        {
+    for (const auto *group : *groups) {
+        for (const HandlerEntry &entry : *group) {
             if (jkid == entry.jkid)
                 return &entry;
         }
@@ -28,14 +25,40 @@ const HandlerEntry *findHandler(const std::string &jkid)
     return nullptr;
 }
 
+namespace {
+
+std::string formatted(std::tm local, const char *format)
+{
+    char text[32];
+    std::strftime(text, sizeof text, format, &local);
+    return text;
+}
+
+} // namespace
+
 std::string nowText()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    return timeText(std::time(nullptr));
+}
+
+std::string timeText(std::time_t t)
+{
+    std::tm local {};
+    localtime_r(&t, &local);
+    return formatted(local, "%Y-%m-%d %H:%M:%S");
+}
+
+std::string dateText(std::time_t t, int days)
+{
+    std::tm local {};
+    localtime_r(&t, &local);
+    // Noon keeps a change of daylight saving time from moving the date.
+    local.tm_mday += days;
+    local.tm_hour = 12;
+    local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    std::mktime(&local);
+    return formatted(local, "%Y-%m-%d");
 }
 
 } // namespace fake

@@ -5,6 +5,7 @@
 
 #include "fakeservice/request.h"
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct HandlerContext
     World &world;
     // Leaves a line in the service log (for example the SMS code a demo user has to type).
     std::function<void(const std::string &)> note;
+    // The service's clock at this call: what handlers stamp on records, and the day slots are
+    // offered from.
+    std::time_t now;
 };
 
 // Returns the result text of one call (the "Code"/"Message" envelope).
@@ -48,8 +52,17 @@ const std::vector<HandlerEntry> &violationHandlers();
 const std::vector<HandlerEntry> &newsHandlers();
 // Payment orders: U002, U003 (and the bank page their addresses open).
 const std::vector<HandlerEntry> &paymentHandlers();
+// Service places, time slots and appointments: T070, T065, T061, T064, T066, T067.
+const std::vector<HandlerEntry> &appointmentHandlers();
+// Licence and vehicle applications, contact changes and their progress: D020, D022, D031, V020,
+// V022, V031.
+const std::vector<HandlerEntry> &businessHandlers();
 
 // The current local time as "yyyy-MM-dd HH:mm:ss", the form of the service's time stamps.
 std::string nowText();
+// The local time t as "yyyy-MM-dd HH:mm:ss".
+std::string timeText(std::time_t t);
+// The local date days after the day of t, as "yyyy-MM-dd".
+std::string dateText(std::time_t t, int days = 0);
 
 } // namespace fake

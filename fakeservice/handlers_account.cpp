@@ -16,20 +16,20 @@ const char *const kRegistrationGnid = "USER_REG";
 std::string newestVersion(HandlerContext &c)
 {
     const std::string version = c.world.value("SELECT VALUE FROM service_meta WHERE NAME = 'newestVersion'");
-    return acceptedRows({Row{{"VERSIONID", version}}});
+    return acceptedRows({Row {{"VERSIONID", version}}});
 }
 
 std::string loginByName(HandlerContext &c)
 {
-    const auto users = c.world.query("SELECT * FROM users WHERE YHDH = ?1 AND MM = ?2",
-                                     {c.request.doc("YHDH"), c.request.doc("MM")});
+    const auto users = c.world.query(
+        "SELECT * FROM users WHERE YHDH = ?1 AND MM = ?2", {c.request.doc("YHDH"), c.request.doc("MM")});
     return users.empty() ? refused("用户名或密码错误") : acceptedRows(users);
 }
 
 std::string loginByPhone(HandlerContext &c)
 {
     const auto users = c.world.query("SELECT * FROM users WHERE SJHM = ?1 AND MM = ?2 AND YHLX = ?3",
-                                     {c.request.doc("SJHM"), c.request.doc("MM"), c.request.doc("YHLX")});
+        {c.request.doc("SJHM"), c.request.doc("MM"), c.request.doc("YHLX")});
     return users.empty() ? refused("手机号或密码错误") : acceptedRows(users);
 }
 
@@ -41,8 +41,11 @@ std::string sendSmsCode(HandlerContext &c)
     if (phone.size() < 11)
         return refused("手机号码不正确");
     const std::string gnid = c.request.hdr("Gnid");
+    // A code for no known function could confirm nothing.
+    if (!isSmsFunction(gnid))
+        return refused("短信验证码的业务类型错误");
     const std::string code = issueSmsCode(c.world, phone, gnid);
-    c.note("SMS code " + code + " sent to " + phone + " (" + (gnid.empty() ? "no Gnid" : gnid) + ")");
+    c.note("SMS code " + code + " sent to " + phone + " (" + gnid + ")");
     return accepted("短信验证码已发送");
 }
 
@@ -60,13 +63,13 @@ std::string registerUser(HandlerContext &c)
         // The code must have been issued for registration to the phone being registered.
         if (r.hdr("Sjhm") != phone || !takeSmsCode(c.world, phone, kRegistrationGnid, r.hdr("VerificationCode")))
             return refused("短信验证码错误");
-        const std::string now = nowText();
+        const std::string now = timeText(c.now);
         c.world.execute("INSERT INTO users (YHDH, MM, SFZMMC, YHLX, SFZMHM, SJHM, XM, FZJG, DZYX, LXZSXZQH,"
                         " LXZSXXDZ, ZT, GXSJ, JLZT, SDRQ, SMBJ)"
                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, '1', ?14, '-1')",
-                        {r.doc("YHDH"), r.doc("MM"), r.doc("SFZMMC"), r.doc("YHLX"), r.doc("SFZMHM"), phone,
-                         r.doc("XM"), r.doc("FZJG"), r.doc("DZYX"), r.doc("LXZSXZQH"), r.doc("LXZSXXDZ"),
-                         r.doc("ZT"), now, now.substr(0, 10)});
+            {r.doc("YHDH"), r.doc("MM"), r.doc("SFZMMC"), r.doc("YHLX"), r.doc("SFZMHM"), phone, r.doc("XM"),
+                r.doc("FZJG"), r.doc("DZYX"), r.doc("LXZSXZQH"), r.doc("LXZSXXDZ"), r.doc("ZT"), now,
+                now.substr(0, 10)});
         return accepted("注册成功");
     });
 }
@@ -79,7 +82,7 @@ std::string updateUserInfo(HandlerContext &c)
     const Request &r = c.request;
     const int changed = c.world.execute(
         "UPDATE users SET DZYX = ?2, LXZSXXDZ = ?3, LXZSXZQH = ?4, FZJG = ?5, GXSJ = ?6 WHERE YHDH = ?1",
-        {r.doc("YHDH"), r.doc("DZYX"), r.doc("LXZSXXDZ"), r.doc("LXZSXZQH"), r.doc("FZJG"), nowText()});
+        {r.doc("YHDH"), r.doc("DZYX"), r.doc("LXZSXXDZ"), r.doc("LXZSXZQH"), r.doc("FZJG"), timeText(c.now)});
     return changed == 0 ? refused("用户不存在") : accepted("修改成功");
 }
 
@@ -89,7 +92,7 @@ std::string changePassword(HandlerContext &c)
     if (r.doc("MM").empty())
         return refused("新密码不能为空");
     const int changed = c.world.execute("UPDATE users SET MM = ?3, GXSJ = ?4 WHERE YHDH = ?1 AND MM = ?2",
-                                        {r.doc("YHDH"), r.doc("YMM"), r.doc("MM"), nowText()});
+        {r.doc("YHDH"), r.doc("YMM"), r.doc("MM"), timeText(c.now)});
     return changed == 0 ? refused("原密码错误") : accepted("密码修改成功");
 }
 
@@ -107,7 +110,7 @@ std::string verifyRealName(HandlerContext &c)
         return refused("姓名或身份证明号码与注册信息不一致");
     if (user.at("SMBJ") == "1")
         return refused("已通过实名认证");
-    c.world.execute("UPDATE users SET SMBJ = '0', GXSJ = ?2 WHERE YHDH = ?1", {r.doc("YHDH"), nowText()});
+    c.world.execute("UPDATE users SET SMBJ = '0', GXSJ = ?2 WHERE YHDH = ?1", {r.doc("YHDH"), timeText(c.now)});
     return accepted("已提交");
 }
 
@@ -115,7 +118,7 @@ std::string verifyRealName(HandlerContext &c)
 
 const std::vector<HandlerEntry> &accountHandlers()
 {
-    static const auto *table = new std::vector<HandlerEntry>{
+    static const auto *table = new std::vector<HandlerEntry> {
         {"RES_C001", Operation::QueryDataRes, newestVersion},
         {"RES_L000", Operation::QueryDataRes, loginByName},
         {"RES_L001", Operation::QueryDataRes, loginByPhone},

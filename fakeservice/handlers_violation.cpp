@@ -43,14 +43,12 @@ std::string violationPage(HandlerContext &c, const std::string &where, std::vect
     const std::string clbjParam = "?" + std::to_string(params.size() + 2);
     params.push_back(jkbj);
     params.push_back(clbj);
-    const std::string condition = " FROM violations WHERE " + where + " AND (" + jkbjParam + " = '' OR JKBJ = " +
-                                  jkbjParam + ") AND (" + clbjParam + " = '' OR (CLSJ <> '') = (" + clbjParam +
-                                  " = '1'))";
+    const std::string condition = " FROM violations WHERE " + where + " AND (" + jkbjParam
+        + " = '' OR JKBJ = " + jkbjParam + ") AND (" + clbjParam + " = '' OR (CLSJ <> '') = (" + clbjParam + " = '1'))";
     const int total = std::stoi(c.world.value("SELECT count(*)" + condition, params));
-    const std::vector<Row> rows =
-        c.world.query("SELECT *" + condition + " ORDER BY WFSJ DESC, XH LIMIT " + std::to_string(size) + " OFFSET " +
-                          std::to_string(static_cast<long long>(page - 1) * size),
-                      params);
+    const std::vector<Row> rows = c.world.query("SELECT *" + condition + " ORDER BY WFSJ DESC, XH LIMIT "
+            + std::to_string(size) + " OFFSET " + std::to_string(static_cast<long long>(page - 1) * size),
+        params);
     return acceptedPage(rows, total);
 }
 
@@ -83,8 +81,8 @@ std::string processViolation(HandlerContext &c)
         if (violations.empty())
             return refused("违法记录不存在");
         const Row &ill = violations.front();
-        const auto licences = c.world.query("SELECT * FROM licences WHERE SFZMHM = ?1 AND DABH = ?2",
-                                            {r.doc("JSZH"), r.doc("DABH")});
+        const auto licences
+            = c.world.query("SELECT * FROM licences WHERE SFZMHM = ?1 AND DABH = ?2", {r.doc("JSZH"), r.doc("DABH")});
         if (licences.empty() || r.doc("DABH").empty())
             return refused("驾驶证信息不符");
         if (c.world.query("SELECT YHDH FROM users WHERE YHDH = ?1", {r.doc("YHDH")}).empty())
@@ -95,11 +93,11 @@ std::string processViolation(HandlerContext &c)
             return refused("该违法已处理");
         const Row &lic = licences.front();
         const std::string decision = c.world.nextNumber("JDSBH");
-        const std::string now = nowText();
+        const std::string now = timeText(c.now);
         c.world.execute("UPDATE violations SET CLSJ = ?1, GXSJ = ?1, JDSBH = ?2, JSZH = ?3, DABH = ?4, DSR = ?5,"
                         " DH = ?6, LXFS = ?7, ZSXXDZ = ?8, ZSXZQH = ?9, ZJCX = ?10 WHERE XH = ?11",
-                        {now, decision, lic.at("SFZMHM"), lic.at("DABH"), lic.at("XM"), r.doc("DH"), r.doc("LXFS"),
-                         r.doc("ZSXXDZ"), r.doc("ZSXZQH"), lic.at("ZJCX"), ill.at("XH")});
+            {now, decision, lic.at("SFZMHM"), lic.at("DABH"), lic.at("XM"), r.doc("DH"), r.doc("LXFS"), r.doc("ZSXXDZ"),
+                r.doc("ZSXZQH"), lic.at("ZJCX"), ill.at("XH")});
         c.note("X021: violation " + ill.at("XH") + " processed, decision " + decision);
         return accepted(decision);
     });
@@ -109,7 +107,7 @@ std::string processViolation(HandlerContext &c)
 
 const std::vector<HandlerEntry> &violationHandlers()
 {
-    static const auto *table = new std::vector<HandlerEntry>{
+    static const auto *table = new std::vector<HandlerEntry> {
         {"X011", Operation::QueryData, licenceViolations},
         {"X020", Operation::QueryData, plateViolations},
         {"X021", Operation::WriteData, processViolation},

@@ -6,12 +6,13 @@
 // --listen    where to serve (default: host and port of the settings' service endpoint)
 // --world     the world database; created with the demo world when missing
 //             (default: <XDG data home>/traffic-client/fake-world.db3)
-// --log       append the call log to FILE (default: the error stream); notes such as SMS codes
-//             also go to the error stream
+// --log       append the call log to FILE, readable by its owner only (default: the error
+//             stream); notes such as SMS codes also go to the error stream
 // Serves until interrupted (SIGINT or SIGTERM).
 
 #include "fakeservice/fake_service.h"
 #include "fakeservice/request.h"
+#include "fakeservice/service_log.h"
 #include "fakeservice/world.h"
 #include "service/settings.h"
 
@@ -19,10 +20,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -30,8 +29,7 @@ namespace {
 
 void usage()
 {
-    std::fprintf(stderr,
-                 "usage: fakeservice [--settings FILE] [--listen HOST:PORT] [--world FILE] [--log FILE]\n");
+    std::fprintf(stderr, "usage: fakeservice [--settings FILE] [--listen HOST:PORT] [--world FILE] [--log FILE]\n");
 }
 
 std::string defaultWorldPath()
@@ -70,8 +68,7 @@ bool splitListen(const std::string &text, std::string &host, int &port)
 int main(int argc, char **argv)
 {
     std::string listen, worldPath, logPath;
-    for (int i = 1; i < argc; ++i)
-    {
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--settings" && hasValue)
@@ -82,8 +79,7 @@ int main(int argc, char **argv)
             worldPath = argv[++i];
         else if (arg == "--log" && hasValue)
             logPath = argv[++i];
-        else
-        {
+        else {
             usage();
             return 2;
         }
@@ -91,24 +87,20 @@ int main(int argc, char **argv)
 
     Settings settings;
     std::string error;
-    if (!Settings::loadFile(Settings::locate(argc, argv), settings, error))
-    {
+    if (!Settings::loadFile(Settings::locate(argc, argv), settings, error)) {
         std::fprintf(stderr, "fakeservice: %s\n", error.c_str());
         return 1;
     }
     std::string host = settings.serviceHost();
     int port = settings.servicePort();
-    if (!listen.empty() && !splitListen(listen, host, port))
-    {
+    if (!listen.empty() && !splitListen(listen, host, port)) {
         std::fprintf(stderr, "fakeservice: --listen expects HOST:PORT\n");
         return 2;
     }
     if (worldPath.empty())
         worldPath = defaultWorldPath();
-    if (!std::filesystem::exists(worldPath))
-    {
-        if (!fake::World::createFresh(worldPath, &error))
-        {
+    if (!std::filesystem::exists(worldPath)) {
+        if (!fake::World::createFresh(worldPath, &error)) {
             std::fprintf(stderr, "fakeservice: %s\n", error.c_str());
             return 1;
         }
@@ -116,12 +108,10 @@ int main(int argc, char **argv)
     }
 
     FILE *log = stderr;
-    if (!logPath.empty())
-    {
-        log = std::fopen(logPath.c_str(), "a");
-        if (!log)
-        {
-            std::fprintf(stderr, "fakeservice: cannot open the log %s: %s\n", logPath.c_str(), std::strerror(errno));
+    if (!logPath.empty()) {
+        log = fake::openLogFile(logPath, error);
+        if (!log) {
+            std::fprintf(stderr, "fakeservice: %s\n", error.c_str());
             return 1;
         }
     }
@@ -143,8 +133,7 @@ int main(int argc, char **argv)
         if (kind == fake::FakeService::LogKind::Note && log != stderr && fake::parseJsonObject(line, note))
             std::fprintf(stderr, "fakeservice: %s\n", note["note"].asString().c_str());
     });
-    if (!service.startOn(settings, worldPath, host, port))
-    {
+    if (!service.startOn(settings, worldPath, host, port)) {
         std::fprintf(stderr, "fakeservice: %s\n", service.lastError().c_str());
         return 1;
     }

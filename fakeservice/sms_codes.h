@@ -8,6 +8,10 @@ namespace fake {
 
 class World;
 
+// True for the function identifiers ("Gnid") a code is issued for: the registration's
+// "USER_REG", the licence reasons "DRV_A", "DRV_F", "DRV_G" and the vehicle types "VEH_A",
+// "VEH_B", "VEH_H".
+bool isSmsFunction(const std::string &gnid);
 // Issues a new six-digit code for phone and gnid (replacing an earlier one) and returns it.
 std::string issueSmsCode(World &world, const std::string &phone, const std::string &gnid);
 // True when code is the one issued for phone and gnid; the code is then used up.

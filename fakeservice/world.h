@@ -17,15 +17,14 @@ namespace fake {
 // One row of a query: column name to text (a NULL column reads as "").
 using Row = std::map<std::string, std::string>;
 
-class World
+class World : public std::enable_shared_from_this<World>
 {
 public:
     // Creates a world database at path (replacing any file there) with the schema and the demo
     // world. False, with the reason in *error, when the file cannot be written.
     static bool createFresh(const std::string &path, std::string *error = nullptr);
     // Same with the given world SQL in place of the demo world.
-    static bool createFromSql(const std::string &path, const std::string &worldSql,
-                              std::string *error = nullptr);
+    static bool createFromSql(const std::string &path, const std::string &worldSql, std::string *error = nullptr);
     // Opens an existing world database; null, with the reason in *error, when it is missing or
     // has no world schema.
     static std::unique_ptr<World> open(const std::string &path, std::string *error = nullptr);

@@ -169,8 +169,10 @@ public:
         std::vector<Settings::CodeName> table;
         for (const Json::Value &row : v)
         {
-            const Json::Value *code = row.isObject() ? row.find("code", "code" + 4) : nullptr;
-            const Json::Value *name = row.isObject() ? row.find("name", "name" + 4) : nullptr;
+            static const char kCode[] = "code";
+            static const char kName[] = "name";
+            const Json::Value *code = row.isObject() ? row.find(kCode, kCode + 4) : nullptr;
+            const Json::Value *name = row.isObject() ? row.find(kName, kName + 4) : nullptr;
             if (!code || !name || !code->isString() || !name->isString() || code->asString().empty() ||
                 name->asString().empty())
             {

@@ -34,6 +34,8 @@ TEST(RememberedLogin, Layouts) {
         {"demo01\t1x", true, "demo01", std::nullopt, std::nullopt},
         {"demo01\t99999999999999", true, "demo01", std::nullopt, std::nullopt},
         {"demo01\t-3", true, "demo01", std::nullopt, -3},
+        {"demo01\t+2", true, "demo01", std::nullopt, 2},
+        {"demo01\t+-3", true, "demo01", std::nullopt, std::nullopt},
         {"用户名\t1", true, "用户名", std::nullopt, 1},
         {std::string(254, 'u') + "\t1", true, std::string(254, 'u'), std::nullopt, 1},
         {longWord + "\t1", false, "", std::nullopt, std::nullopt},

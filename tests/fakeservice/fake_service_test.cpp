@@ -1,6 +1,7 @@
 // The fake service against calls of the generated client proxy: what it logs, how it checks and
 // refuses, each injected fault as a client sees it, and handlers that change the world.
 
+#include "fake_fixture.h"
 #include "fakeservice/fake_service.h"
 #include "fakeservice/reply.h"
 #include "fakeservice/request.h"
@@ -8,10 +9,8 @@
 #include "fakeservice/testing/running_fake.h"
 #include "fakeservice/world.h"
 
-#include "service/aes.h"
 #include "service/settings.h"
 
-#include "qvr_runtime.h"
 #include "soapBasicHttpBinding_USCOREIqvrOutServiceProxy.h"
 
 #include <gtest/gtest.h>
@@ -24,165 +23,12 @@
 
 using fake::Fault;
 using fake::Operation;
-using fake::testing::RunningFake;
 
 namespace {
 
-struct Reply
-{
-    int status = -1;
-    std::optional<std::string> result;
-};
+using namespace fakeservice_test;
 
-// Makes calls the way the client's call layer does, with every part open to change.
-class Client
-{
-public:
-    explicit Client(const Settings &settings) : m_settings(settings)
-    {
-        AES aes(settings.cipherKey(), settings.cipherIv());
-        m_accountName = aes.decrypt(settings.accountNameEnc());
-        m_accountPassword = aes.decrypt(settings.accountPasswordEnc());
-    }
-
-    // A header document like the client's: the service account, the given user and more members
-    // (which may replace the usual ones).
-    std::string header(const std::string &loginUser = "demo01",
-                       const std::map<std::string, std::string> &more = {}) const
-    {
-        Json::Value h(Json::objectValue);
-        h["BZ"] = "0123456789abcdef0123456789abcdef";
-        h["LoginUser"] = loginUser;
-        h["Name"] = m_accountName;
-        h["PassWord"] = m_accountPassword;
-        h["RequestIP"] = "";
-        for (const auto &[key, value] : more)
-            h[key] = value;
-        return fake::compactJson(h) + "\n";
-    }
-
-    // One call; header and document are plain texts, encrypted here (the document unless
-    // encryptDocument is false).
-    Reply call(Operation op, const std::string &jkid, const std::string &document,
-               const std::optional<std::string> &headerText, const std::string &xtlb = "04",
-               const std::optional<std::string> &serial = std::nullopt, bool encryptDocument = true) const
-    {
-        AES aes(m_settings.cipherKey(), m_settings.cipherIv());
-        std::string serialText = serial.value_or(m_settings.interfaceSerial());
-        std::string category = xtlb, id = jkid;
-        std::string doc = encryptDocument ? aes.encrypt(document) : document;
-        std::string headerB64 = headerText ? aes.encrypt(*headerText) : "";
-
-        BasicHttpBinding_USCOREIqvrOutServiceProxy proxy(m_settings.serviceEndpoint().c_str());
-        if (recvTimeoutMicroseconds > 0)
-            proxy.recv_timeout = -recvTimeoutMicroseconds;
-        soap_set_mode(&proxy, SOAP_C_UTFSTRING);
-        soap_set_namespaces(&proxy, qvr_namespace_table(m_settings.serviceNamespace().c_str(),
-                                                        m_settings.toolingNamespace().c_str()));
-        SOAP_ENV__Header header{};
-        header.ns1__header = headerB64.data();
-        if (headerText)
-            proxy.header = &header;
-        Reply reply;
-        // Fills the request, runs the operation and returns the response's result member.
-        auto invoke = [&](auto request, auto response, char *decltype(request)::*documentMember,
-                          char *decltype(response)::*resultMember, auto operation) -> const char * {
-            request.xtlb = category.data();
-            request.jkxlh = serialText.data();
-            request.jkid = id.data();
-            request.*documentMember = doc.data();
-            reply.status = (proxy.*operation)(nullptr, nullptr, &request, &response);
-            return response.*resultMember;
-        };
-        using P = BasicHttpBinding_USCOREIqvrOutServiceProxy;
-        using QR = _ns1__QueryData_USCORERes;
-        using QRR = _ns1__QueryData_USCOREResResponse;
-        using WR = _ns1__WriteData_USCORERes;
-        using WRR = _ns1__WriteData_USCOREResResponse;
-        const char *result = nullptr;
-        switch (op)
-        {
-        case Operation::QueryDataRes:
-            result = invoke(QR{}, QRR{}, &QR::QueryDoc, &QRR::QueryData_ResResult,
-                            static_cast<int (P::*)(const char *, const char *, QR *, QRR *)>(&P::QueryData_USCORERes));
-            break;
-        case Operation::WriteDataRes:
-            result = invoke(WR{}, WRR{}, &WR::WriteDoc, &WRR::WriteData_ResResult,
-                            static_cast<int (P::*)(const char *, const char *, WR *, WRR *)>(&P::WriteData_USCORERes));
-            break;
-        case Operation::QueryData:
-            result = invoke(_ns1__QueryData{}, _ns1__QueryDataResponse{}, &_ns1__QueryData::QueryDoc,
-                            &_ns1__QueryDataResponse::QueryDataResult,
-                            static_cast<int (P::*)(const char *, const char *, _ns1__QueryData *,
-                                                   _ns1__QueryDataResponse *)>(&P::QueryData));
-            break;
-        case Operation::WriteData:
-            result = invoke(_ns1__WriteData{}, _ns1__WriteDataResponse{}, &_ns1__WriteData::WriteDoc,
-                            &_ns1__WriteDataResponse::WriteDataResult,
-                            static_cast<int (P::*)(const char *, const char *, _ns1__WriteData *,
-                                                   _ns1__WriteDataResponse *)>(&P::WriteData));
-            break;
-        }
-        if (reply.status == SOAP_OK && result)
-            reply.result = result;
-        proxy.header = nullptr;
-        proxy.destroy();
-        return reply;
-    }
-
-    // A call with the usual header of user demo01 and the right category and serial.
-    Reply call(Operation op, const std::string &jkid, const std::string &document) const
-    {
-        return call(op, jkid, document, header());
-    }
-
-    // How long a call waits for the reply before it gives up and closes; 0 waits as gSOAP does.
-    int recvTimeoutMicroseconds = 0;
-
-private:
-    const Settings &m_settings;
-    std::string m_accountName;
-    std::string m_accountPassword;
-};
-
-Json::Value parsed(const std::optional<std::string> &text)
-{
-    Json::Value value;
-    if (text)
-        fake::parseJsonObject(*text, value);
-    return value;
-}
-
-std::string codeOf(const Reply &reply)
-{
-    return parsed(reply.result)["Code"].asString();
-}
-
-std::string messageOf(const Reply &reply)
-{
-    return parsed(reply.result)["Message"].asString();
-}
-
-// The rows of an accepted query answer.
-Json::Value rowsOf(const Reply &reply)
-{
-    Json::Value inner;
-    fake::parseJsonObject(messageOf(reply), inner);
-    return inner["rows"];
-}
-
-class FakeServiceTest : public ::testing::Test
-{
-protected:
-    RunningFake fake;
-    std::optional<Client> client;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(fake.ok()) << fake.error();
-        client.emplace(fake.settings());
-    }
-};
+using FakeServiceTest = FakeServiceFixture;
 
 TEST_F(FakeServiceTest, AnswersAProxyCallFromTheWorldAndLogsItsDecryptedTexts)
 {
@@ -225,20 +71,21 @@ TEST_F(FakeServiceTest, RefusesCallsThatFailTheChecks)
     };
     const Case cases[] = {
         {"system category", client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "05"),
-         "系统类别错误"},
-        {"serial number", client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "04", "WRONG000000000"),
-         "接口序列号错误"},
+            "系统类别错误"},
+        {"serial number",
+            client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "04", "WRONG000000000"),
+            "接口序列号错误"},
         {"no header", client->call(Operation::QueryDataRes, "RES_T030", doc, std::nullopt), "请求头无效"},
-        {"account password", client->call(Operation::QueryDataRes, "RES_T030", doc, client->header("demo01", {{"PassWord", "guess"}})),
-         "服务账号错误"},
+        {"account password",
+            client->call(Operation::QueryDataRes, "RES_T030", doc, client->header("demo01", {{"PassWord", "guess"}})),
+            "服务账号错误"},
         {"document not encrypted",
-         client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "04", std::nullopt, false),
-         "请求数据无效"},
+            client->call(Operation::QueryDataRes, "RES_T030", doc, client->header(), "04", std::nullopt, false),
+            "请求数据无效"},
         {"unknown interface", client->call(Operation::QueryDataRes, "X999", doc), "未知接口"},
         {"wrong operation", client->call(Operation::WriteData, "RES_T030", doc), "接口调用方式错误"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(c.reply.status, SOAP_OK);
         EXPECT_EQ(codeOf(c.reply), "-1");
@@ -251,10 +98,12 @@ TEST_F(FakeServiceTest, EachFaultReachesTheClient)
 {
     const std::string doc = "{\"YHDH\":\"demo01\"}\n";
     const std::string ns = fake.settings().serviceNamespace();
-    const std::string defaultNamespaceReply =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-        "<s:Body><QueryData_ResResponse xmlns=\"" + ns + "\"><QueryData_ResResult>{\"Code\":\"7\"}"
-        "</QueryData_ResResult></QueryData_ResResponse></s:Body></s:Envelope>";
+    const std::string defaultNamespaceReply
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+          "<s:Body><QueryData_ResResponse xmlns=\""
+        + ns
+        + "\"><QueryData_ResResult>{\"Code\":\"7\"}"
+          "</QueryData_ResResult></QueryData_ResResponse></s:Body></s:Envelope>";
     struct Case
     {
         const char *name;
@@ -270,8 +119,7 @@ TEST_F(FakeServiceTest, EachFaultReachesTheClient)
         {"missing result", Fault::missingResult(), true, std::nullopt},
         {"raw body", Fault::rawBody(defaultNamespaceReply), true, std::string("{\"Code\":\"7\"}")},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         fake.service().injectFault("RES_T030", c.fault);
         const Reply faulty = client->call(Operation::QueryDataRes, "RES_T030", doc);
@@ -330,7 +178,8 @@ TEST_F(FakeServiceTest, VehicleBindingPersistsAcrossRunsOfTheService)
     EXPECT_EQ(codeOf(client->call(Operation::WriteDataRes, "RES_T031", bind)), "0");
     const Reply again = client->call(Operation::WriteDataRes, "RES_T031", bind);
     EXPECT_EQ(messageOf(again), "该机动车已绑定");
-    const std::string foreign = "{\"BZ\":\"\",\"HPHM\":\"A99999\",\"HPZL\":\"02\",\"YHDH\":\"demo01\",\"YHLX\":\"1\"}\n";
+    const std::string foreign
+        = "{\"BZ\":\"\",\"HPHM\":\"A99999\",\"HPZL\":\"02\",\"YHDH\":\"demo01\",\"YHLX\":\"1\"}\n";
     EXPECT_EQ(messageOf(client->call(Operation::WriteDataRes, "RES_T031", foreign)), "只能绑定本人的机动车");
 
     fake.service().stop();
@@ -355,8 +204,8 @@ TEST_F(FakeServiceTest, RegistrationNeedsTheSmsCodeIssuedForThatPhone)
 {
     const std::string phone = "13900000077";
     const std::map<std::string, std::string> registrationMembers = {{"Fzjg", "岵A"}, {"Gnid", "USER_REG"}};
-    const Reply sms = client->call(Operation::WriteData, "S001", "{\"SJHM\":\"" + phone + "\"}\n",
-                                   client->header("IIS", registrationMembers));
+    const Reply sms = client->call(
+        Operation::WriteData, "S001", "{\"SJHM\":\"" + phone + "\"}\n", client->header("IIS", registrationMembers));
     ASSERT_EQ(codeOf(sms), "0");
     const std::string code = fake.service().lastSmsCode(phone);
     ASSERT_EQ(code.size(), 6u);
@@ -365,10 +214,13 @@ TEST_F(FakeServiceTest, RegistrationNeedsTheSmsCodeIssuedForThatPhone)
         auto members = registrationMembers;
         members["Sjhm"] = phone;
         members["VerificationCode"] = typedCode;
-        const std::string doc = "{\"DZYX\":\"new@example.com\",\"FZJG\":\"岵A\",\"LXZSXXDZ\":\"澜阳市东城区示例巷10号\","
-                                "\"LXZSXZQH\":\"990103\",\"MM\":\"secret7\",\"SFZMHM\":\"990103199202021238\","
-                                "\"SFZMMC\":\"1\",\"SJHM\":\"" + phone + "\",\"XM\":\"王小明\",\"YHDH\":\"newuser\","
-                                "\"YHLX\":\"1\",\"ZT\":\"1\"}\n";
+        const std::string doc
+            = "{\"DZYX\":\"new@example.com\",\"FZJG\":\"岵A\",\"LXZSXXDZ\":\"澜阳市东城区示例巷10号\","
+              "\"LXZSXZQH\":\"990103\",\"MM\":\"secret7\",\"SFZMHM\":\"990103199202021238\","
+              "\"SFZMMC\":\"1\",\"SJHM\":\""
+            + phone
+            + "\",\"XM\":\"王小明\",\"YHDH\":\"newuser\","
+              "\"YHLX\":\"1\",\"ZT\":\"1\"}\n";
         return client->call(Operation::WriteDataRes, "RES_T011", doc, client->header("IIS", members));
     };
     const std::string wrong = code == "000000" ? "111111" : "000000";
@@ -376,7 +228,8 @@ TEST_F(FakeServiceTest, RegistrationNeedsTheSmsCodeIssuedForThatPhone)
     EXPECT_EQ(codeOf(registration(code)), "0");
     EXPECT_EQ(fake.service().lastSmsCode(phone), "") << "the code is used up";
 
-    const Reply login = client->call(Operation::QueryDataRes, "RES_L000", "{\"MM\":\"secret7\",\"YHDH\":\"newuser\"}\n");
+    const Reply login
+        = client->call(Operation::QueryDataRes, "RES_L000", "{\"MM\":\"secret7\",\"YHDH\":\"newuser\"}\n");
     const Json::Value rows = rowsOf(login);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["XM"].asString(), "王小明");
@@ -389,7 +242,8 @@ TEST_F(FakeServiceTest, RealNameSubmissionTakesLargePhotosAndKeepsSecretsOutOfTh
     fake.service().setLogSink([&](fake::FakeService::LogKind, const std::string &line) { lines.push_back(line); });
     const std::string photo(400 * 1024, 'Q');
     const std::string doc = "{\"FZJG\":\"岵B\",\"SFZMHM\":\"990202198505051236\",\"XM\":\"李四\",\"YHDH\":\"demo02\","
-                            "\"ZP1BASE64\":\"" + photo + "\",\"ZP2BASE64\":\"" + photo + "\"}\n";
+                            "\"ZP1BASE64\":\""
+        + photo + "\",\"ZP2BASE64\":\"" + photo + "\"}\n";
     const Reply reply = client->call(Operation::WriteDataRes, "RES_T041", doc, client->header("demo02"));
     ASSERT_EQ(reply.status, SOAP_OK);
     EXPECT_EQ(codeOf(reply), "0") << messageOf(reply);

@@ -33,6 +33,8 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(CodeTableDB::instance()->open(RECORDS_CODE_DB));
+        // The demo world binds 张三's licence to demo01; these tests bind it afresh.
+        m_fake.service().world().execute("DELETE FROM drv_bindings WHERE YHDH = 'demo01'");
         logIn("demo01");
     }
 

@@ -265,6 +265,23 @@ TEST_F(WireTest, RepliesAreReadByNamespaceAndFailuresTold)
         {"response element of another operation", httpResponse(200, soapResultEnvelope(kNs, "WriteData", "r")), false,
          "error"},
         {"not XML", httpResponse(200, "hello"), false, "error"},
+        // The runtime would allocate the announced length of an error body before reading it.
+        {"an error status announcing a negative length",
+         "HTTP/1.1 404 Not Found\r\nContent-Length: -50\r\nConnection: close\r\n\r\nnot found", false, "error"},
+        {"an error status announcing more than a message may hold",
+         "HTTP/1.1 404 Not Found\r\nContent-Length: 99999999999999\r\nConnection: close\r\n\r\nnot found", false,
+         "error"},
+        // The messages are literal XML: SOAP-encoding ids and references are plain attributes.
+        {"one id on two elements",
+         httpResponse(200, "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse id=\"\" xmlns=\"" + kNs +
+                               "\"><QueryData_ResResult id=\"\">r</QueryData_ResResult></QueryData_ResResponse>"
+                               "</s:Body></s:Envelope>"),
+         true, "r"},
+        {"a reference is not followed",
+         httpResponse(200, "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse xmlns=\"" + kNs +
+                               "\"><QueryData_ResResult href=\"#x\"/></QueryData_ResResponse><m id=\"x\">v</m>"
+                               "</s:Body></s:Envelope>"),
+         true, ""},
     };
     for (const Case &c : cases)
     {
