@@ -2,7 +2,11 @@
 
 #include "fakeservice/testing/call_helpers.h"
 #include "fakeservice/world.h"
+#include "service/net_data_recv.h"
 #include "service/net_sys_user_veh.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
 
 namespace fake::testing {
 
@@ -16,6 +20,19 @@ void emptyHolder()
     holder->vehicles().clear();
 }
 
+const hostent &fixedHostEntry()
+{
+    static in_addr address = [] {
+        in_addr a {};
+        ::inet_pton(AF_INET, ApiTest::kFixedHostAddress, &a);
+        return a;
+    }();
+    static char *addresses[] = {reinterpret_cast<char *>(&address), nullptr};
+    static char name[] = "handset";
+    static const hostent entry {name, nullptr, AF_INET, 4, addresses};
+    return entry;
+}
+
 } // namespace
 
 void ApiTest::SetUp()
@@ -26,7 +43,13 @@ void ApiTest::SetUp()
 
 void ApiTest::TearDown()
 {
+    service::setHostEntryReader(nullptr);
     emptyHolder();
+}
+
+void ApiTest::useFixedHostAddress()
+{
+    service::setHostEntryReader([]() -> const hostent * { return &fixedHostEntry(); });
 }
 
 void ApiTest::logIn(const std::string &account)

@@ -26,11 +26,20 @@ namespace fake::testing {
 
 class ApiTest : public ::testing::Test
 {
+public:
+    // The address text of the fixed host database useFixedHostAddress installs.
+    static constexpr char kFixedHostAddress[] = "10.1.2.3";
+
 protected:
     // Fails the test when the fake service did not start.
     void SetUp() override;
-    // Empties the holder: its user, bound licences and bound vehicles.
+    // Empties the holder: its user, bound licences and bound vehicles; removes the fixed host
+    // database.
     void TearDown() override;
+
+    // Makes the address text the calls send (CZIP, ZDBH) come from a fixed host database that
+    // names the device "handset" at kFixedHostAddress, for the rest of the test.
+    void useFixedHostAddress();
 
     // Makes the account's record of the world the holder's user, as a login would.
     void logIn(const std::string &account);

@@ -1,52 +1,21 @@
 #include "biz_api_fixture.h"
 
-#include <arpa/inet.h>
-#include <netdb.h>
-
 #include "fakeservice/testing/call_helpers.h"
-#include "service/net_data_recv.h"
-#include "service/net_sys_user_veh.h"
-#include "service/paths.h"
-#include "service/user_info.h"
 
 namespace bizapi_test {
 
-const char *const kLocalAddress = "10.1.2.3";
 const char *const kAccount = "demo01";
 const char *const kAccountId = "990102199001011234";
 const char *const kAccountMobile = "13900000001";
 const char *const kAbsent = "<absent>";
 
-namespace {
-
-const hostent &fixedHostEntry()
-{
-    static in_addr address = [] {
-        in_addr a {};
-        ::inet_pton(AF_INET, kLocalAddress, &a);
-        return a;
-    }();
-    static char *addresses[] = {reinterpret_cast<char *>(&address), nullptr};
-    static char name[] = "handset";
-    static const hostent entry {name, nullptr, AF_INET, 4, addresses};
-    return entry;
-}
-
-} // namespace
-
 void BizApiTest::SetUp()
 {
-    ASSERT_TRUE(m_fake.ok()) << m_fake.error();
-    service::setDocumentsDirectoryProvider([dir = m_fake.directory()] { return dir; });
-    service::setHostEntryReader([]() -> const hostent * { return &fixedHostEntry(); });
-    ASSERT_TRUE(fake::testing::logInFromWorld(fake().world(), kAccount));
-}
-
-void BizApiTest::TearDown()
-{
-    NetSysUserVeh::instance()->setUserInfo(NetSysUserVeh::UserInfo());
-    service::setHostEntryReader(nullptr);
-    service::setDocumentsDirectoryProvider({});
+    ApiTest::SetUp();
+    if (HasFatalFailure())
+        return;
+    useFixedHostAddress();
+    logIn(kAccount);
 }
 
 void BizApiTest::prepareAcceptedAnswer(const std::string &jkid, const std::string &operation)

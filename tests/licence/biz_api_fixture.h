@@ -1,7 +1,7 @@
 #pragma once
-// Test support shared by the licence and vehicle business API tests: the in-process fake service,
-// a fixed host database for the device's address, a logged-in demo account, and one runner for a
-// table of requests checked against the fake service's call log.
+// Test support shared by the licence and vehicle business API tests: the API-test base with a fixed
+// host database for the device's address and a logged-in demo account, and one runner for a table
+// of requests checked against the fake service's call log.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "fakeservice/call_record.h"
+#include "fakeservice/testing/api_test.h"
 #include "fakeservice/testing/reply_fixtures.h"
-#include "fakeservice/testing/running_fake.h"
 
 namespace bizapi_test {
 
-// The address text the fixed host database gives (sent as CZIP and ZDBH).
-extern const char *const kLocalAddress;
 // The demo account logged in for every test, and its identity number and mobile.
 extern const char *const kAccount;
 extern const char *const kAccountId;
@@ -48,13 +46,10 @@ template <class Api> struct RequestCase
     HeaderMembers header;
 };
 
-class BizApiTest : public ::testing::Test
+class BizApiTest : public fake::testing::ApiTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    fake::FakeService &fake() { return m_fake.service(); }
 
     // Runs every case on a fresh API object against an accepting scripted answer (an empty list
     // for a query) and checks the one call the service logged.
@@ -92,8 +87,6 @@ private:
     void prepareAcceptedAnswer(const std::string &jkid, const std::string &operation);
     void checkLoggedCall(const std::string &name, const std::string &jkid, const std::string &operation,
         const std::string &document, const HeaderMembers &header);
-
-    fake::testing::RunningFake m_fake;
 };
 
 // Every difference between the parses of the recorded replies of tests/data/<interface>/ and
@@ -101,14 +94,10 @@ private:
 template <class Parser, class Record>
 std::string recordedReplyDifferences(const std::string &interface, std::vector<Record> Parser::*list)
 {
-    std::string error;
-    const auto cases = fake::testing::replyCases(interface, error);
-    std::string diff = error;
-    for (const auto &c : cases) {
+    std::string diff;
+    for (const auto &c : fake::testing::recordedCases(interface)) {
         Parser parser;
-        const bool parsed = parser.parse(c.reply);
-        const std::string d = fake::testing::outcomeDifference(
-            c.expected, parsed, parser.code, parser.total, parser.*list, Record::fields());
+        const std::string d = fake::testing::parseDifference(parser, list, c);
         if (!d.empty())
             diff += interface + "/" + c.name + ":\n" + d;
     }

@@ -1,10 +1,8 @@
 // The violation queries and the online processing, end to end against the in-process fake
 // service: the documents and headers it received, the pages of the demo world, and every failure
 // the API object reports.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <json/value.h>
-#include <netdb.h>
 
 #include <string>
 #include <vector>
@@ -36,27 +34,8 @@ protected:
         if (HasFatalFailure())
             return;
         // The address text sent as CZIP comes from a fixed host database.
-        service::setHostEntryReader([]() -> const hostent * { return &hostEntry(); });
+        useFixedHostAddress();
         logIn("demo01");
-    }
-
-    void TearDown() override
-    {
-        service::setHostEntryReader(nullptr);
-        ApiTest::TearDown();
-    }
-
-    static const hostent &hostEntry()
-    {
-        static in_addr address = [] {
-            in_addr a{};
-            ::inet_pton(AF_INET, "10.1.2.3", &a);
-            return a;
-        }();
-        static char *addresses[] = {reinterpret_cast<char *>(&address), nullptr};
-        static char name[] = "handset";
-        static const hostent entry{name, nullptr, AF_INET, 4, addresses};
-        return entry;
     }
 
     // The bound licence of 张三 as the licence pick list holds it.
