@@ -3,12 +3,14 @@
 #include <iostream>
 #include <string>
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/ns_user_info.h"
 #include "app/scenes/app_scenes.h"
-#include "platform/bundle.h"
-#include "platform/text.h"
+#include "platform/runtime/bundle.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
 #include "service/code_table_db.h"
+#include "service/paths.h"
 #include "service/settings.h"
 
 namespace {
@@ -33,8 +35,13 @@ void loadSettings(int argc, char** argv) {
 
 int AppDelegate::runApplication(int argc, char** argv) {
     loadSettings(argc, argv);
+    installServicePaths();
     registerAppScenes();
     return ui::Application::run(argc, argv, std::make_shared<AppDelegate>());
+}
+
+void AppDelegate::installServicePaths() {
+    service::setDocumentsDirectoryProvider([] { return ui::text::toUtf8(ui::Paths::documentsDirectory()); });
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/application.h"
+#include "platform/runtime/application.h"
 
 class NSUserInfo;
 
@@ -17,9 +17,12 @@ public:
 
     // The process entry: reads the settings (a missing or invalid file is reported on the error
     // stream by the name of the setting, and the start screen then takes its failure path),
-    // registers the scenes and runs the application with a new AppDelegate. Returns the exit
-    // status.
+    // installs the service paths, registers the scenes and runs the application with a new
+    // AppDelegate. Returns the exit status.
     static int runApplication(int argc, char** argv);
+    // Hands the application's documents folder (ui::Paths) to the service layer, which keeps the
+    // device identifier there. runApplication calls it; so do the app's test programs.
+    static void installServicePaths();
 
     // Opens the code-table database at the resource path; the result is not looked at.
     bool applicationDidFinishLaunching() override;

@@ -1,10 +1,10 @@
 #include "app/change_info_style1_controller.h"
 
 #include "app/scenes/account_scene_ids.h"
-#include "platform/label.h"
-#include "platform/navigation_controller.h"
-#include "platform/storyboard.h"
-#include "platform/text_field.h"
+#include "platform/views/label.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/views/text_field.h"
 
 std::shared_ptr<ChangeInfoStyle1Controller> ChangeInfoStyle1Controller::create() {
     return std::dynamic_pointer_cast<ChangeInfoStyle1Controller>(

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/view_controller.h"
+#include "platform/controllers/view_controller.h"
 #include "service/user_info.h"
 
 namespace ui {

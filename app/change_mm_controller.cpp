@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/personal_info_api.h"
-#include "platform/navigation_controller.h"
-#include "platform/notice.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/overlays/notice.h"
 #include "service/net_sys_user_veh.h"
 
 Change_MMController::Change_MMController() = default;

@@ -1,8 +1,8 @@
 #pragma once
 // The password screen of the account.
 
-#include "platform/text_field.h"
-#include "platform/view_controller.h"
+#include "platform/views/text_field.h"
+#include "platform/controllers/view_controller.h"
 #include "service/user_info.h"
 
 // Changes the password with the old one and the new one typed twice. The call runs in the

@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/personal_info_api.h"
-#include "platform/image.h"
-#include "platform/image_encoding.h"
-#include "platform/image_view.h"
-#include "platform/navigation_controller.h"
-#include "platform/notice.h"
-#include "platform/segmented_control.h"
-#include "platform/table_view.h"
-#include "platform/tap_gesture_recognizer.h"
+#include "platform/media/image.h"
+#include "platform/media/image_encoding.h"
+#include "platform/views/image_view.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/overlays/notice.h"
+#include "platform/views/segmented_control.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/views/tap_gesture_recognizer.h"
 #include "service/net_sys_user_veh.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <QImage>
 
-#include "platform/image_picker_controller.h"
-#include "platform/table_view_controller.h"
-#include "platform/text_field.h"
+#include "platform/media/image_picker_controller.h"
+#include "platform/itemviews/table_view_controller.h"
+#include "platform/views/text_field.h"
 #include "service/user_info.h"
 
 namespace ui {

@@ -3,9 +3,9 @@
 #include <QRectF>
 #include <QString>
 
-#include "platform/animation.h"
-#include "platform/notification_center.h"
-#include "platform/view.h"
+#include "platform/views/animation.h"
+#include "platform/runtime/notification_center.h"
+#include "platform/views/view.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "platform/notification_center.h"
-#include "platform/text_field.h"
-#include "platform/view_controller.h"
+#include "platform/runtime/notification_center.h"
+#include "platform/views/text_field.h"
+#include "platform/controllers/view_controller.h"
 
 namespace ui {
 class Button;

@@ -2,12 +2,12 @@
 
 #include <QColor>
 
-#include "app/exapi.h"
-#include "platform/navigation_bar.h"
-#include "platform/navigation_controller.h"
-#include "platform/navigation_item.h"
-#include "platform/tab_bar.h"
-#include "platform/tab_bar_item.h"
+#include "app/kit/exapi.h"
+#include "platform/controllers/navigation_bar.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/controllers/navigation_item.h"
+#include "platform/controllers/tab_bar.h"
+#include "platform/controllers/tab_bar_item.h"
 #include "service/net_sys_user_veh.h"
 
 namespace {

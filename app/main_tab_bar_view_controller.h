@@ -1,7 +1,7 @@
 #pragma once
 // The main tab bar after login: licence menu, vehicle menu, traffic information and the hub.
 
-#include "platform/tab_bar_controller.h"
+#include "platform/controllers/tab_bar_controller.h"
 
 namespace ui {
 class NavigationItem;

@@ -1,6 +1,6 @@
 #include "app/ns_user_info.h"
 
-#include "platform/text.h"
+#include "platform/runtime/text.h"
 
 namespace {
 // An empty UTF-8 text becomes an empty string that is not null.

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/table_view_controller.h"
+#include "platform/itemviews/table_view_controller.h"
 #include "service/user_info.h"
 
 class NSUserInfo;

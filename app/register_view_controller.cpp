@@ -3,20 +3,20 @@
 #include <string>
 
 #include "app/account_pick_lists.h"
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/keyboard_avoidance.h"
 #include "app/scenes/account_scene_ids.h"
-#include "platform/label.h"
-#include "platform/notification_center.h"
-#include "platform/segue.h"
-#include "platform/table_view.h"
+#include "platform/views/label.h"
+#include "platform/runtime/notification_center.h"
+#include "platform/controllers/segue.h"
+#include "platform/itemviews/table_view.h"
+#include "service/call_constants.h"
 #include "service/code_table_db.h"
 #include "service/settings.h"
 
 namespace {
 
 const char* const kAccepted = "Success";
-const char* const kTransportFailure = "error";
 
 bool sameSegue(const std::string& identifier, const char* name) {
     return QString::fromStdString(identifier).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
@@ -71,7 +71,7 @@ void RegisterViewController::tableViewDidSelectRowAtIndexPath(ui::TableView* tab
 }
 
 void RegisterViewController::showResult(const std::string& result) {
-    EXAPI::MessageBox(result == kTransportFailure ? QStringLiteral("网络异常错误") : QString::fromStdString(result));
+    EXAPI::MessageBox(QString::fromUtf8(result == service::kTransportFailure ? service::kNetworkErrorText : result.c_str()));
 }
 
 void RegisterViewController::btnGetSMSCode(ui::Responder*) {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "app/select_list_view_controller.h"
+#include "app/kit/select_list_view_controller.h"
 #include "app/user_register_api.h"
-#include "platform/table_view_controller.h"
-#include "platform/text_field.h"
+#include "platform/itemviews/table_view_controller.h"
+#include "platform/views/text_field.h"
 
 namespace ui {
 class Label;

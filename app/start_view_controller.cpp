@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/scenes/app_scenes.h"
 #include "app/user_login_api.h"
-#include "platform/application.h"
-#include "platform/dispatch.h"
-#include "platform/text.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/runtime/text.h"
 #include "service/settings.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "platform/alert_view.h"
-#include "platform/view_controller.h"
+#include "platform/overlays/alert_view.h"
+#include "platform/controllers/view_controller.h"
 
 // The main storyboard's first screen. Its check ends in one of: the failure alert (its only
 // button ends the process), the update prompt (cancel ends the process, update opens the store

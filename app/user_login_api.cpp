@@ -2,45 +2,40 @@
 
 #include <json/value.h>
 
-#include <array>
 #include <random>
+#include <vector>
 
 #include "app/ns_user_info.h"
 #include "service/base_soap_header.h"
+#include "service/call_constants.h"
 #include "service/json_read.h"
+#include "service/record_api_support.h"
 #include "service/settings.h"
 
 namespace {
 
-const char* const kSystemCategory = "04";
 const char* const kVersionInterface = "RES_C001";
 const char* const kLoginByNameInterface = "RES_L000";
 const char* const kLoginByPhoneInterface = "RES_L001";
 const char* const kVersionDocument = "{\"ClientType\":\"1\"}";
-const char* const kLoginAuthority = "岵A";
-const char* const kTransportFailure = "error";
 
-// The issuing authorities the version check picks from.
-const std::array<const char*, 16> kVersionAuthorities = {
-    "岵A", "岵B", "岵C", "岵D", "岵E", "岵F", "岵G", "岵H",
-    "岵J", "岵K", "岵L", "岵M", "岵N", "岵P", "岵R", "岵S"};
-
-// One of the 16 authorities, uniformly. A generator per thread, so concurrent checks never
-// share the state of the C library's generator.
-const char* pickVersionAuthority() {
+// One of the authority codes of the settings (those of the city table), uniformly; the default
+// authority when the settings have none. A generator per thread, so concurrent checks never share
+// the state of the C library's generator.
+std::string pickVersionAuthority() {
+    const Settings& settings = Settings::current();
+    const std::vector<std::string> codes = settings.versionAuthorityCodes();
+    if (codes.empty()) return settings.defaultAuthority();
     thread_local std::mt19937 engine{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, kVersionAuthorities.size() - 1);
-    return kVersionAuthorities[pick(engine)];
+    std::uniform_int_distribution<std::size_t> pick(0, codes.size() - 1);
+    return codes[pick(engine)];
 }
 
 // "VERSIONID" of the first row of the inner document of an accepted reply, or "".
 std::string versionOf(const std::string& reply) {
     using namespace service::jsonread;
-    Json::Value root;
-    std::string message;
     Json::Value inner;
-    if (!parseJson(reply, root) || !textOf(root, "Message", message) || !parseJson(message, inner))
-        return "";
+    if (!parseJson(service::replyMessage(reply), inner)) return "";
     if (!inner.isObject()) return "";
     const Json::Value& rows = inner["rows"];
     if (!rows.isArray() || rows.empty()) return "";
@@ -55,7 +50,7 @@ std::string versionOf(const std::string& reply) {
 UserLoginAPI::UserLoginAPI(const std::string& endpoint)
     : BaseSoapActionAPI(endpoint),
       error("no error"),
-      xtlb(kSystemCategory),
+      xtlb(service::kSystemCategory),
       jkxlh(Settings::current().interfaceSerial()),
       jkid(kLoginByNameInterface) {
     m_soapProxy.connect_timeout = Settings::current().loginConnectTimeout();
@@ -64,10 +59,10 @@ UserLoginAPI::UserLoginAPI(const std::string& endpoint)
 
 std::string UserLoginAPI::getVersion() {
     BaseSoapHeader header;
-    header.setFzjg(pickVersionAuthority());
+    header.setFzjg(pickVersionAuthority().c_str());
     header.setLoginUser("getVersion");
     attachHeader(header);
-    const std::string reply = queryDataRes(kSystemCategory, jkxlh, kVersionInterface, kVersionDocument);
+    const std::string reply = queryDataRes(service::kSystemCategory, jkxlh, kVersionInterface, kVersionDocument);
     if (!checkResult(reply)) return "";
     return versionOf(reply);
 }
@@ -91,11 +86,11 @@ bool UserLoginAPI::loginByPhone(const std::string& phoneNumber, const std::strin
 bool UserLoginAPI::login(const std::string& user, const std::string& doc, const std::string& interfaceId,
                          const char* refusedText) {
     BaseSoapHeader header;
-    header.setFzjg(kLoginAuthority);
+    header.setFzjg(Settings::current().defaultAuthority().c_str());
     header.setLoginUser(user.c_str());
     attachHeader(header);
     const std::string reply = queryDataRes(xtlb, jkxlh, interfaceId, doc);
-    if (reply == kTransportFailure) {
+    if (reply == service::kTransportFailure) {
         error = "网络错误";
         return false;
     }

@@ -4,19 +4,18 @@
 
 #include <utility>
 
+#include "service/call_constants.h"
 #include "service/json_read.h"
+#include "service/record_api_support.h"
 #include "service/secret_text.h"
 #include "service/settings.h"
 
 namespace {
 
-const char* const kSystemCategory = "04";
 const char* const kSmsCodeInterface = "S001";
 const char* const kRegisterInterface = "RES_T011";
-const char* const kRegisterAuthority = "岵A";
 const char* const kRegisterFunction = "USER_REG";
 const char* const kRegisterLoginUser = "IIS";
-const char* const kTransportFailure = "error";
 const char* const kAccepted = "Success";
 const char* const kPhoneMissing = "手机号为空";
 const std::size_t kPhoneBytes = 11;
@@ -38,7 +37,7 @@ void UserRegisterAPI::attachRegisterHeader(bool withCode, const std::string& pho
 
     Json::Value doc(Json::objectValue);
     doc["BZ"] = settings.registrationDeviceId() + "|" + settings.registrationHandsetModel();
-    doc["Fzjg"] = kRegisterAuthority;
+    doc["Fzjg"] = settings.defaultAuthority();
     doc["Gnid"] = kRegisterFunction;
     doc["LoginUser"] = kRegisterLoginUser;
     doc["Name"] = name;
@@ -62,7 +61,7 @@ std::string UserRegisterAPI::getSMSCode(const std::string& phone) {
     setRegisterHeader();
     Json::Value doc(Json::objectValue);
     doc["SJHM"] = phone;
-    const std::string reply = writeData(kSystemCategory, Settings::current().interfaceSerial(), kSmsCodeInterface,
+    const std::string reply = writeData(service::kSystemCategory, Settings::current().interfaceSerial(), kSmsCodeInterface,
                                         service::jsonread::writeCompact(doc));
     return resultText(reply);
 }
@@ -81,20 +80,18 @@ std::string UserRegisterAPI::registerUser(const std::string& DZYX, const std::st
         {"MM", &MM},     {"SFZMHM", &SFZMHM}, {"SFZMMC", &SFZMMC},     {"SJHM", &SJHM},
         {"XM", &XM},     {"YHDH", &YHDH},     {"YHLX", &YHLX},         {"ZT", &ZT}};
     for (const auto& [key, value] : fields) doc[key] = *value;
-    const std::string reply = writeDataRes(kSystemCategory, Settings::current().interfaceSerial(),
+    const std::string reply = writeDataRes(service::kSystemCategory, Settings::current().interfaceSerial(),
                                            kRegisterInterface, service::jsonread::writeCompact(doc));
     return resultText(reply);
 }
 
 std::string UserRegisterAPI::resultText(const std::string& reply) {
-    if (reply == kTransportFailure) return kTransportFailure;
+    if (reply == service::kTransportFailure) return service::kTransportFailure;
     using namespace service::jsonread;
     Json::Value root;
     std::string code;
-    std::string message;
     // A reply that is not a JSON object, or whose members are not texts, reads as empty texts.
     if (!parseJson(reply, root) || !root.isObject()) return "";
     if (textOf(root, "Code", code) && code == "0") return kAccepted;
-    textOf(root, "Message", message);
-    return message;
+    return service::replyMessage(reply);
 }

@@ -15,9 +15,9 @@ public:
     explicit UserRegisterAPI(const std::string& endpoint);
 
     // Attaches the registration header for the next call: "BZ" (the fixed registration device
-    // identifier and handset model of the settings, joined by "|"), "Fzjg" "岵A", "Gnid"
-    // "USER_REG", "LoginUser" "IIS", "Name" and "PassWord" (the service account, deciphered only
-    // in memory) and "RequestIP" "".
+    // identifier and handset model of the settings, joined by "|"), "Fzjg" (the default authority
+    // of the settings, "岵A" unless set), "Gnid" "USER_REG", "LoginUser" "IIS", "Name" and
+    // "PassWord" (the service account, deciphered only in memory) and "RequestIP" "".
     void setRegisterHeader();
     // The same header with "Sjhm" = phone and "VerificationCode" = code added.
     void setRegisterHeaderWithCode(const std::string& phone, const std::string& code);

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "app/right_detail_cell.h"
-#include "platform/table_view.h"
+#include "app/kit/right_detail_cell.h"
+#include "platform/itemviews/table_view.h"
 #include "service/net_sys_user_veh.h"
 
 namespace {

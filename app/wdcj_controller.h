@@ -1,7 +1,7 @@
 #pragma once
 // The account hub: the counts of the bound licences and vehicles, and the way to the account.
 
-#include "platform/table_view_controller.h"
+#include "platform/itemviews/table_view_controller.h"
 
 class RightDetailCell;
 

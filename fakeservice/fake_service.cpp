@@ -9,6 +9,7 @@
 #include "fakeservice/world.h"
 
 #include "service/aes.h"
+#include "service/call_constants.h"
 #include "service/settings.h"
 
 #include <atomic>
@@ -192,7 +193,7 @@ struct FakeService::Impl
 
     std::string dispatch(const CallRecord &call, Request &request, bool headerRead, bool documentRead)
     {
-        if (request.xtlb != "04")
+        if (request.xtlb != service::kSystemCategory)
             return refused("系统类别错误", "-1");
         if (!call.jkxlhPresent || request.jkxlh != interfaceSerial)
             return refused("接口序列号错误", "-1");

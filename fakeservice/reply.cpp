@@ -1,6 +1,7 @@
 #include "fakeservice/reply.h"
 
 #include "fakeservice/request.h"
+#include "service/call_constants.h"
 
 #include <json/value.h>
 #include <json/writer.h>
@@ -24,7 +25,7 @@ std::string refused(const std::string &message, const std::string &code)
 {
     Json::Value envelope(Json::objectValue);
     envelope["Code"] = code;
-    envelope["Message"] = message;
+    envelope[service::kMessageMember] = message;
     return compactJson(envelope);
 }
 

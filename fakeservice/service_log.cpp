@@ -3,6 +3,7 @@
 #include "fakeservice/handler_table.h"
 #include "fakeservice/reply.h"
 #include "fakeservice/request.h"
+#include "service/call_constants.h"
 
 #include <json/value.h>
 
@@ -72,9 +73,9 @@ Json::Value loggableReply(const std::string &text)
     Json::Value inner;
     if (!parseJsonObject(text, reply))
         return text;
-    if (reply["Message"].isString() && parseJsonObject(reply["Message"].asString(), inner)) {
+    if (reply[service::kMessageMember].isString() && parseJsonObject(reply[service::kMessageMember].asString(), inner)) {
         hideSecrets(inner);
-        reply["Message"] = compactJson(inner);
+        reply[service::kMessageMember] = compactJson(inner);
     }
     hideSecrets(reply);
     return compactJson(reply);

@@ -1,7 +1,5 @@
 #include "service/aes.h"
 
-#include "service/settings.h"
-
 #include <openssl/crypto.h>
 
 #include <algorithm>
@@ -28,12 +26,6 @@ int sextet(char c)
 }
 
 } // namespace
-
-AES::AES()
-{
-    const Settings &s = Settings::current();
-    setUp(s.cipherKey(), s.cipherIv());
-}
 
 AES::AES(const std::string &key, const std::string &iv)
 {

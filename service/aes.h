@@ -13,7 +13,9 @@
 class AES
 {
 public:
-    // Key schedules from the process-wide settings (cipher.key, cipher.iv).
+    // Key schedules from the process-wide settings (cipher.key, cipher.iv). Defined beside the
+    // settings (settings.cpp): the settings check their account texts with the cipher, so the
+    // cipher itself knows nothing of them.
     AES();
     // Key schedules from a 16-byte key and a 16-byte vector (shorter inputs are zero-filled,
     // longer ones cut); used where the settings are being checked before they are installed.

@@ -1,6 +1,7 @@
 #include "service/base_soap_action_api.h"
 
 #include "service/base_soap_header.h"
+#include "service/call_constants.h"
 #include "service/json_read.h"
 #include "service/settings.h"
 #include "service/soap_context.h"
@@ -11,9 +12,9 @@
 
 namespace {
 
-const char kNetworkError[] = "网络异常错误";
-const char kQueryDataFailure[] = "网络或者服务器错误";
-const char kOtherFailure[] = "error";
+const auto &kNetworkError = service::kNetworkErrorText;
+const auto &kQueryDataFailure = service::kQueryDataFailure;
+const auto &kOtherFailure = service::kTransportFailure;
 
 // A request member pointing at a copy the caller keeps for the call.
 char *member(std::string &text)
@@ -182,8 +183,8 @@ int BaseSoapActionAPI::checkResult(const std::string &reply)
     const bool codeIsText = service::jsonread::textOf(root, "Code", code);
     if (!codeIsText || code != "0") {
         std::string message;
-        const bool messageIsText = service::jsonread::textOf(root, "Message", message);
-        static const char kMessage[] = "Message";
+        const bool messageIsText = service::jsonread::textOf(root, service::kMessageMember, message);
+        const auto &kMessage = service::kMessageMember;
         const Json::Value *m = root.isObject() ? root.find(kMessage, kMessage + sizeof kMessage - 1) : nullptr;
         const bool hasMessage = m && !m->isNull();
         error = (messageIsText && hasMessage) ? message : reply;

@@ -1,5 +1,7 @@
 #include "service/json_read.h"
 
+#include "service/call_constants.h"
+
 #include <json/reader.h>
 #include <json/writer.h>
 
@@ -230,7 +232,7 @@ bool readReply(const std::string &replyText, Reply &out)
     out.accepted = out.code == "0";
     if (!out.accepted)
         return false;
-    if (!textOf(root, "Message", out.message)) {
+    if (!textOf(root, kMessageMember, out.message)) {
         out.malformed = true;
         return false;
     }

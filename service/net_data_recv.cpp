@@ -1,6 +1,7 @@
 #include "service/net_data_recv.h"
 
 #include "service/base_soap_header.h"
+#include "service/call_constants.h"
 #include "service/settings.h"
 
 #include <netdb.h>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const char kSystemCategory[] = "04";
+using service::kSystemCategory;
 
 struct HostDatabase
 {

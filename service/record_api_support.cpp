@@ -15,6 +15,15 @@ std::string requestDocument(std::initializer_list<std::pair<const char *, std::s
     return jsonread::writeCompact(doc);
 }
 
+std::string replyMessage(const std::string &reply)
+{
+    Json::Value root;
+    std::string message;
+    if (jsonread::parseJson(reply, root))
+        jsonread::textOf(root, kMessageMember, message);
+    return message;
+}
+
 bool replyCodeRead(const jsonread::Reply &envelope)
 {
     // Past "Code" a reply is malformed only once it was accepted, so a refusal that is malformed

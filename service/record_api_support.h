@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "service/call_constants.h"
+
 class BaseSoapActionAPI;
 
 namespace service {
@@ -13,11 +15,12 @@ namespace jsonread {
 struct Reply;
 }
 
-// The system category every call sends.
-constexpr const char *kSystemCategory = "04";
-
 // A request document {key: text, ...} written compactly (keys in byte order, final line feed).
 std::string requestDocument(std::initializer_list<std::pair<const char *, std::string>> members);
+
+// The text of the reply's "Message": the plain result of a write, or the reason of a refusal. ""
+// when the reply is not JSON or "Message" is missing or not a text.
+std::string replyMessage(const std::string &reply);
 
 // True when the envelope's "Code" was present and a well-formed text (so envelope.code holds it).
 bool replyCodeRead(const jsonread::Reply &envelope);

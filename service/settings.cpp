@@ -360,6 +360,14 @@ const Settings &Settings::current()
     return *empty;
 }
 
+// The cipher of the process-wide settings: its constructor lives here so that the cipher needs
+// nothing of the settings (they check their account texts with it).
+AES::AES()
+{
+    const Settings &s = Settings::current();
+    setUp(s.cipherKey(), s.cipherIv());
+}
+
 bool Settings::installed()
 {
     return g_current.load(std::memory_order_acquire) != nullptr;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/table_view_cell.h"
+#include "platform/itemviews/table_view_cell.h"
 
 namespace ui {
 class Label;
@@ -11,7 +11,10 @@ class Label;
 
 class IllegalInfo_Cell : public ui::TableViewCell {
 public:
-    explicit IllegalInfo_Cell(const std::string& reuseIdentifier = std::string());
+    // The reuse identifier of a violation row.
+    static constexpr char kReuseIdentifier[] = "IllegalInfo_Cell";
+
+    explicit IllegalInfo_Cell(const std::string& reuseIdentifier = kReuseIdentifier);
 
     // Outlets, laid out by the scene.
     ui::Label* HPHM = nullptr;

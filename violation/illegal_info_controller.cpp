@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/label.h"
-#include "platform/notice.h"
-#include "platform/segue.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
-#include "platform/text.h"
+#include "platform/views/label.h"
+#include "platform/overlays/notice.h"
+#include "platform/controllers/segue.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
+#include "platform/runtime/text.h"
 #include "violation/illegal_info_cell.h"
+#include "violation/illegal_info_texts.h"
 #include "violation/illegal_process_controller.h"
 #include "violation/payment_controller.h"
 #include "violation/scenes/violation_scene_ids.h"
@@ -73,20 +74,10 @@ int IllegalInfoController::numberOfSectionsInTableView(ui::TableView*) {
 
 int IllegalInfoController::tableViewNumberOfRowsInSection(ui::TableView*, int) { return 1; }
 
-QString IllegalInfoController::fineText(const IllegalInfoNode& node) {
-    return QStringLiteral("%1分%2元").arg(QString::fromStdString(node.WFJFS), QString::fromStdString(node.FKJE));
-}
-
-QString IllegalInfoController::stateText(const IllegalInfoNode& node) {
-    QString text = node.JKBJ == "0" ? QStringLiteral("未交款") : QStringLiteral("已交款");
-    if (node.CLSJ.empty()) text += QStringLiteral("/未处理");
-    return text;
-}
-
 ui::TableViewCell* IllegalInfoController::tableViewCellForRowAtIndexPath(ui::TableView* tableView,
                                                                          const ui::IndexPath& indexPath) {
     ui::TableViewCell* cell =
-        tableView->dequeueReusableCellWithIdentifier(violation::scenes::kIllegalInfoCell, indexPath);
+        tableView->dequeueReusableCellWithIdentifier(IllegalInfo_Cell::kReuseIdentifier, indexPath);
     auto* row = dynamic_cast<IllegalInfo_Cell*>(cell);
     const auto index = static_cast<std::size_t>(indexPath.section);
     if (!row || indexPath.section < 0 || index >= _vcDataItems.size()) return cell;
@@ -99,8 +90,8 @@ ui::TableViewCell* IllegalInfoController::tableViewCellForRowAtIndexPath(ui::Tab
     set(row->WFDZ, QString::fromStdString(node.WFDZ));
     set(row->WFSJ, QString::fromStdString(node.WFSJ));
     set(row->WFXW, QString::fromStdString(node.C_WFXW));
-    set(row->FKJE, fineText(node));
-    set(row->JKBJ, stateText(node));
+    set(row->FKJE, violation::fineText(node));
+    set(row->JKBJ, violation::stateText(node));
     return cell;
 }
 

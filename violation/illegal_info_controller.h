@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/pull_refresh_table_view_controller.h"
-#include "violation/illegal_info_api.h"
-#include "violation/illegal_info_node.h"
+#include "app/kit/pull_refresh_table_view_controller.h"
+#include "violation/api/illegal_info_api.h"
+#include "violation/api/illegal_info_node.h"
 
 // One section per loaded violation, one row each. Every appearance starts the list over with
 // page 1; pulling up appends the next page until the service has no more. An unpaid, unprocessed
@@ -37,10 +37,6 @@ public:
     ui::TableViewCell* tableViewCellForRowAtIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath) override;
     // A paid violation ("JKBJ" "1") shows "已经交款"; otherwise processing or payment opens.
     void tableViewDidSelectRowAtIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath) override;
-
-    // The row texts of a violation's fine and of its payment state.
-    static QString fineText(const IllegalInfoNode& node);
-    static QString stateText(const IllegalInfoNode& node);
 
     const std::vector<IllegalInfoNode>& items() const { return _vcDataItems; }
     const IllegalInfoNode& selectedNode() const { return _sel_illegal_node; }

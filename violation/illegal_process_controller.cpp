@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "app/exapi.h"
-#include "app/scenes/app_scenes.h"
-#include "app/select_dialog_controller.h"
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/navigation_controller.h"
-#include "platform/notice.h"
-#include "platform/storyboard.h"
-#include "platform/table_view_cell.h"
+#include "app/kit/exapi.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/select_dialog_controller.h"
+#include "platform/views/button.h"
+#include "platform/views/label.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/overlays/notice.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view_cell.h"
 #include "service/net_sys_user_veh.h"
-#include "violation/illegal_info_api.h"
-#include "violation/illegal_info_controller.h"
+#include "violation/api/illegal_info_api.h"
+#include "violation/illegal_info_texts.h"
 #include "violation/payment_controller.h"
 #include "violation/scenes/violation_scene_ids.h"
 
@@ -32,7 +32,7 @@ void IllegalProcessController::viewDidLoad() {
     detail(WFDZ, QString::fromStdString(_illegalInfo_.WFDZ));
     detail(WFXW, QString::fromStdString(_illegalInfo_.C_WFXW));
     detail(CLBJ, QString::fromStdString(_illegalInfo_.CLSJ));
-    detail(CFJG, IllegalInfoController::fineText(_illegalInfo_));
+    detail(CFJG, violation::fineText(_illegalInfo_));
 
     _vc_jz_info = NetSysUserVeh::instance()->driverLicences();
     _nsAry_jz_info.clear();

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/table_view_controller.h"
-#include "platform/text_field.h"
+#include "platform/itemviews/table_view_controller.h"
+#include "platform/views/text_field.h"
 #include "service/jz_info.h"
-#include "violation/illegal_info_node.h"
+#include "violation/api/illegal_info_node.h"
 
 namespace ui {
 class Button;

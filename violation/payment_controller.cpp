@@ -2,35 +2,25 @@
 
 #include <QString>
 
-#include <locale>
-#include <sstream>
 #include <thread>
 
-#include "app/exapi.h"
-#include "app/scenes/app_scenes.h"
-#include "platform/dispatch.h"
-#include "platform/navigation_controller.h"
-#include "platform/notice.h"
-#include "platform/segmented_control.h"
-#include "platform/storyboard.h"
-#include "platform/text_view.h"
+#include "app/kit/exapi.h"
+#include "app/kit/storyboard_ids.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/overlays/notice.h"
+#include "platform/views/segmented_control.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/views/text_view.h"
+#include "platform/runtime/text.h"
 #include "service/drv_flow_info_node.h"
 #include "service/veh_flow_info_node.h"
-#include "violation/illegal_info_node.h"
-#include "violation/pay_api.h"
+#include "violation/api/illegal_info_node.h"
+#include "violation/api/pay_api.h"
 #include "violation/scenes/violation_scene_ids.h"
 #include "violation/wap_payment_controller.h"
 
 namespace {
-
-// The leading decimal number of text, read the same way in every locale; 0 when there is none.
-double decimalOf(const std::string& text) {
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    double value = 0.0;
-    if (!(in >> value)) return 0.0;
-    return value;
-}
 
 // Width of the only segment a business fee offers.
 const double kSingleMethodWidth = 80.0;
@@ -49,7 +39,7 @@ void PaymentController::loadPayInfo(IllegalInfoNode node) {
     _jylx = kFine;
     _fzjg = node.FZJG;
     _ID = node.JDSBH;
-    _fineAmount = decimalOf(node.FKJE);
+    _fineAmount = ui::text::leadingDouble(node.FKJE);
     _overduePayment = EXAPI::CalcOverduePayment(_fineAmount, QString::fromStdString(node.CLSJ),
                                                 QString::fromStdString(node.JKRQ));
     // The violation's own text goes in as it is, never as part of a format.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/view_controller.h"
+#include "platform/controllers/view_controller.h"
 
 struct DrvFlowInfoNode;
 struct IllegalInfoNode;

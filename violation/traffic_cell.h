@@ -1,7 +1,7 @@
 #pragma once
 // The row of one news item: its time of publication above its text.
 
-#include "platform/table_view_cell.h"
+#include "platform/itemviews/table_view_cell.h"
 
 namespace ui {
 class Label;
@@ -9,7 +9,10 @@ class Label;
 
 class Traffic_Cell : public ui::TableViewCell {
 public:
-    explicit Traffic_Cell(const std::string& reuseIdentifier = std::string());
+    // The reuse identifier of a news row.
+    static constexpr char kReuseIdentifier[] = "rid_traffice_info";
+
+    explicit Traffic_Cell(const std::string& reuseIdentifier = kReuseIdentifier);
 
     // Outlets, laid out by the scene.
     ui::Label* FBSJ = nullptr;

@@ -4,17 +4,17 @@
 
 #include <vector>
 
-#include "app/exapi.h"
-#include "app/scenes/app_scenes.h"
-#include "app/select_dialog_controller.h"
-#include "platform/label.h"
-#include "platform/notice.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "app/kit/exapi.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/select_dialog_controller.h"
+#include "platform/views/label.h"
+#include "platform/overlays/notice.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 #include "service/settings.h"
 #include "violation/scenes/violation_scene_ids.h"
 #include "violation/traffic_cell.h"
-#include "violation/traffic_info_api.h"
+#include "violation/api/traffic_info_api.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ ui::TableViewCell* TrafficInfoController::tableViewCellForRowAtIndexPath(ui::Tab
         if (!_sel_fzjg_name.empty()) cell->textLabel()->setText(QString::fromStdString(_sel_fzjg_name));
         return cell;
     }
-    ui::TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(violation::scenes::kNewsCell, indexPath);
+    ui::TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(Traffic_Cell::kReuseIdentifier, indexPath);
     const auto index = static_cast<std::size_t>(indexPath.section - 1);
     auto* news = dynamic_cast<Traffic_Cell*>(cell);
     if (news && index < _traffic_info_parser.vc_info.size()) {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/table_view_controller.h"
-#include "violation/traffic_info_parser.h"
+#include "platform/itemviews/table_view_controller.h"
+#include "violation/api/traffic_info_parser.h"
 
 // Section 0 is the row of the chosen city, which opens the city picker; each further section is
 // one news item of the last load. A pick loads that city's news in the background, also when the

@@ -1,6 +1,6 @@
 #include "violation/wap_payment_controller.h"
 
-#include "platform/web_view.h"
+#include "platform/media/web_view.h"
 
 WapPaymentController::WapPaymentController() = default;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/view_controller.h"
+#include "platform/controllers/view_controller.h"
 
 namespace ui {
 class WebView;

@@ -7,9 +7,6 @@ namespace app::scenes {
 
 // MainStoryboard scenes without a storyboard identifier (named after their screen class).
 inline constexpr char kPersonalInfo[] = "PersonalInfoViewController";
-// Scenes of other subsystems that the hub leads to, once they are registered.
-inline constexpr char kMyLicences[] = "WDJZ_Controller";
-inline constexpr char kMyVehicles[] = "WDCL_Controller";
 
 // Storyboard2 scenes.
 inline constexpr char kChangeInfoStyle1[] = "sbid_changeInfoStyle1";

@@ -15,7 +15,5 @@ void registerLoginScene(ui::Storyboard& storyboard);
 void registerMainTabBarScene(ui::Storyboard& storyboard);
 // The tab relationships of the main tab bar, for each tab whose scene is registered.
 void defineMainTabs(ui::Storyboard& storyboard);
-// The pick list "sbid_SelectListView" with its "List_Cell" prototype.
-void registerSelectListScene(ui::Storyboard& storyboard);
 
 }  // namespace app::scenes

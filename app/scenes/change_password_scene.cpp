@@ -1,14 +1,14 @@
 #include <functional>
 
 #include "app/change_mm_controller.h"
-#include "app/scenes/account_form_parts.h"
+#include "app/kit/form_rows.h"
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
-#include "app/scenes/scene_style.h"
-#include "platform/button.h"
-#include "platform/storyboard.h"
-#include "platform/text_field.h"
-#include "platform/view.h"
+#include "app/kit/scene_style.h"
+#include "platform/views/button.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/views/text_field.h"
+#include "platform/views/view.h"
 
 namespace app::scenes {
 

@@ -3,18 +3,18 @@
 #include <functional>
 
 #include "app/check_real_name_controller.h"
-#include "app/scenes/account_form_parts.h"
+#include "app/kit/form_rows.h"
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
-#include "app/scenes/scene_style.h"
-#include "platform/button.h"
-#include "platform/font.h"
-#include "platform/image_view.h"
-#include "platform/label.h"
-#include "platform/segmented_control.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
+#include "app/kit/scene_style.h"
+#include "platform/views/button.h"
+#include "platform/views/font.h"
+#include "platform/views/image_view.h"
+#include "platform/views/label.h"
+#include "platform/views/segmented_control.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
 
 namespace app::scenes {
 

@@ -1,10 +1,10 @@
-#include "app/right_detail_cell.h"
-#include "app/scenes/account_form_parts.h"
+#include "app/kit/right_detail_cell.h"
+#include "app/kit/form_rows.h"
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
 #include "app/wdcj_controller.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 
 namespace app::scenes {
 

@@ -4,12 +4,12 @@
 #include "app/login_view_controller.h"
 #include "app/scenes/app_scene_builders.h"
 #include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
-#include "platform/button.h"
-#include "platform/font.h"
-#include "platform/storyboard.h"
-#include "platform/text_field.h"
-#include "platform/view.h"
+#include "app/kit/scene_style.h"
+#include "platform/views/button.h"
+#include "platform/views/font.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/views/text_field.h"
+#include "platform/views/view.h"
 
 namespace app::scenes {
 

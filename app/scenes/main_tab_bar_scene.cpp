@@ -5,9 +5,9 @@
 #include "app/main_tab_bar_view_controller.h"
 #include "app/scenes/app_scene_builders.h"
 #include "app/scenes/app_scenes.h"
-#include "platform/navigation_item.h"
-#include "platform/storyboard.h"
-#include "platform/tab_bar_item.h"
+#include "platform/controllers/navigation_item.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/controllers/tab_bar_item.h"
 
 namespace app::scenes {
 

@@ -1,14 +1,14 @@
 #include <functional>
 
 #include "app/personal_info_view_controller.h"
-#include "app/right_detail_cell.h"
-#include "app/scenes/account_form_parts.h"
+#include "app/kit/right_detail_cell.h"
+#include "app/kit/form_rows.h"
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
-#include "app/scenes/scene_style.h"
-#include "platform/button.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "app/kit/scene_style.h"
+#include "platform/views/button.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 
 namespace app::scenes {
 

@@ -1,13 +1,13 @@
 #include <functional>
 
 #include "app/register_view_controller.h"
-#include "app/scenes/account_form_parts.h"
+#include "app/kit/form_rows.h"
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
-#include "app/scenes/scene_style.h"
-#include "platform/button.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "app/kit/scene_style.h"
+#include "platform/views/button.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 
 namespace app::scenes {
 

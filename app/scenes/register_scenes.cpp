@@ -1,8 +1,9 @@
 // Fills the storyboards with the scenes of the application.
 
+#include "app/kit/kit_scenes.h"
 #include "app/scenes/app_scene_builders.h"
 #include "app/scenes/app_scenes.h"
-#include "platform/storyboard.h"
+#include "platform/controllers/storyboard.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,11 +23,11 @@ void addSceneRegistrar(void (*registrar)()) {
 }
 
 void registerAppScenes() {
+    app::scenes::registerKitScenes();
     ui::Storyboard& main = ui::Storyboard::named(app::scenes::kMainStoryboard);
     app::scenes::registerStartScene(main);
     app::scenes::registerLoginScene(main);
     app::scenes::registerMainTabBarScene(main);
-    app::scenes::registerSelectListScene(main);
     registerAccountScenes();
     for (void (*registrar)() : sceneRegistrars()) registrar();
     // Last, so that every tab scene registered above is known.

@@ -1,13 +1,13 @@
 // The start screen: the badge and the name of the service on the brand colour.
 
-#include "app/exapi.h"
+#include "app/kit/exapi.h"
 #include "app/scenes/app_scene_builders.h"
 #include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
+#include "app/kit/scene_style.h"
 #include "app/start_view_controller.h"
-#include "platform/layout_metrics.h"
-#include "platform/storyboard.h"
-#include "platform/view.h"
+#include "platform/views/layout_metrics.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/views/view.h"
 
 namespace app::scenes {
 

@@ -39,4 +39,14 @@ std::vector<std::string> interfacesOf(const std::vector<CallRecord> &calls)
     return ids;
 }
 
+std::vector<CallRecord> callsOf(const std::vector<CallRecord> &calls, const std::string &jkid)
+{
+    std::vector<CallRecord> found;
+    for (const CallRecord &call : calls) {
+        if (call.jkid == jkid)
+            found.push_back(call);
+    }
+    return found;
+}
+
 } // namespace fake::testing

@@ -23,4 +23,7 @@ std::string headerMember(const CallRecord &call, const char *key);
 // The interface identifiers of the calls, in order.
 std::vector<std::string> interfacesOf(const std::vector<CallRecord> &calls);
 
+// The calls of interface jkid among calls, in order.
+std::vector<CallRecord> callsOf(const std::vector<CallRecord> &calls, const std::string &jkid);
+
 } // namespace fake::testing

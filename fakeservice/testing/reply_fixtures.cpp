@@ -1,6 +1,10 @@
 #include "fakeservice/testing/reply_fixtures.h"
 
+#include "fakeservice/fake_service.h"
 #include "fakeservice/testing/file_text.h"
+#include "service/call_constants.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <dirent.h>
@@ -41,7 +45,12 @@ bool replyNames(const std::string &folder, std::vector<std::string> &names)
 
 std::string quoted(const Json::Value &value)
 {
-    return value.isString() ? "\"" + value.asString() + "\"" : value.toStyledString();
+    if (value.isString())
+        return "\"" + value.asString() + "\"";
+    std::string text = value.toStyledString();
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
 }
 
 } // namespace
@@ -73,9 +82,36 @@ std::vector<ReplyCase> replyCases(const std::string &interface, std::string &err
     return cases;
 }
 
+std::vector<ReplyCase> recordedCases(const std::string &interface)
+{
+    std::string error;
+    std::vector<ReplyCase> cases = replyCases(interface, error);
+    EXPECT_EQ(error, "") << interface;
+    return cases;
+}
+
+std::string acceptedReply(const std::string &inner)
+{
+    Json::Value root(Json::objectValue);
+    root["Code"] = "0";
+    root[service::kMessageMember] = inner;
+    return service::jsonread::writeCompact(root);
+}
+
 std::string replyFixture(const std::string &interface, const std::string &name)
 {
     return readFile(folderOf(interface) + "/" + name + kReplySuffix);
+}
+
+void scriptRecordedReply(FakeService &fake, const std::string &folder, const std::string &name,
+    const std::string &interface)
+{
+    const std::string reply = replyFixture(folder, name);
+    if (reply.empty()) {
+        ADD_FAILURE() << "no recorded reply tests/data/" << folder << "/" << name << ".json";
+        return;
+    }
+    fake.scriptReply(interface.empty() ? folder : interface, reply);
 }
 
 namespace detail {

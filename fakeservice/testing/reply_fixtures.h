@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace fake {
+class FakeService;
+}
+
 namespace fake::testing {
 
 // One recorded reply and its expected outcome.
@@ -31,8 +35,21 @@ struct ReplyCase
 // outcome file or an outcome that is not JSON is named in error (and the case left out).
 std::vector<ReplyCase> replyCases(const std::string &interface, std::string &error);
 
+// The cases of replyCases for a table test; a folder that does not load, or a case without a
+// readable outcome, fails the current test.
+std::vector<ReplyCase> recordedCases(const std::string &interface);
+
+// The reply {"Code":"0","Message":inner} of an accepted query, inner (a JSON text) as the message.
+std::string acceptedReply(const std::string &inner);
+
 // The reply text of one case (for a scripted reply of the fake service); "" when missing.
 std::string replyFixture(const std::string &interface, const std::string &name);
+
+// Scripts the recorded reply tests/data/<folder>/<name>.json as the next answer of `interface`
+// (of `folder`'s own interface when none is given: X020 answers as X011 does); fails the current
+// test and scripts nothing when the case is missing.
+void scriptRecordedReply(FakeService &fake, const std::string &folder, const std::string &name,
+    const std::string &interface = "");
 
 namespace detail {
 // "" when text equals the expected member key of record (absent counts as ""), else one line.
@@ -64,6 +81,15 @@ std::string outcomeDifference(const Json::Value &expected, bool parsed, const st
         }
     }
     return diff;
+}
+
+// What differs between the outcome of parser.parse(c.reply) and the case's expected outcome ("" when
+// they agree): a parser of the base (code, getTotal) whose member `list` holds the records read.
+template <class Parser, class Record>
+std::string parseDifference(Parser &parser, std::vector<Record> Parser::*list, const ReplyCase &c)
+{
+    const bool parsed = parser.parse(c.reply);
+    return outcomeDifference(c.expected, parsed, parser.code, parser.getTotal(), parser.*list, Record::fields());
 }
 
 } // namespace fake::testing

@@ -4,11 +4,6 @@
 
 namespace fake::testing {
 
-bool loadDemoSettings(Settings &out, std::string &error)
-{
-    return Settings::loadFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json", out, error);
-}
-
 RunningFake::RunningFake(bool install, const std::string &worldSql) : m_directory("fakeservice")
 {
     if (!m_directory.ok())

@@ -9,15 +9,13 @@
 // The world lives in a temporary directory that is removed with the object.
 
 #include "fakeservice/fake_service.h"
+#include "fakeservice/testing/demo_settings.h"
 #include "fakeservice/testing/temp_dir.h"
 #include "service/settings.h"
 
 #include <string>
 
 namespace fake::testing {
-
-// Loads settings/demo.json of the source tree into out; false with the reason in error.
-bool loadDemoSettings(Settings &out, std::string &error);
 
 class RunningFake
 {

@@ -3,14 +3,14 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
-#include "platform/layout_metrics.h"
-#include "platform/navigation_bar.h"
-#include "platform/navigation_controller.h"
-#include "platform/tab_bar.h"
-#include "platform/tab_bar_controller.h"
+#include "platform/views/layout_metrics.h"
+#include "platform/controllers/navigation_bar.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/controllers/tab_bar.h"
+#include "platform/controllers/tab_bar_controller.h"
 #include "platform/testing/drivers.h"
-#include "platform/view.h"
-#include "platform/window_root.h"
+#include "platform/views/view.h"
+#include "platform/controllers/window_root.h"
 
 namespace ui::testing {
 

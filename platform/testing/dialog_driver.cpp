@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "platform/image_picker_controller.h"
-#include "platform/table_alert.h"
+#include "platform/media/image_picker_controller.h"
+#include "platform/overlays/table_alert.h"
 #include "platform/testing/drivers.h"
 #include "platform/testing/table_driver.h"
 

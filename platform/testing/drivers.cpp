@@ -9,11 +9,14 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/alert_view.h"
-#include "platform/notice.h"
-#include "platform/text_field.h"
-#include "platform/text_view.h"
-#include "platform/time_scale.h"
+#include <algorithm>
+#include <vector>
+
+#include "platform/overlays/alert_view.h"
+#include "platform/overlays/notice.h"
+#include "platform/views/text_field.h"
+#include "platform/views/text_view.h"
+#include "platform/runtime/time_scale.h"
 
 namespace ui::testing {
 namespace {
@@ -57,8 +60,25 @@ void longPress(QWidget* widget, const QPointF& point, double seconds) {
   if (widget == nullptr) {
     return;
   }
+  const std::size_t logged = Time::log().size();
   QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point.toPoint());
-  waitNominal(seconds);
+  // The shortest press a recogniser the press started waits for, if any.
+  double minimum = -1;
+  const std::vector<Time::Delay> delays = Time::log();
+  for (std::size_t i = logged; i < delays.size(); ++i) {
+    if (delays[i].kind == QLatin1String("longPress") && (minimum < 0 || delays[i].seconds < minimum)) {
+      minimum = delays[i].seconds;
+    }
+  }
+  // The outcome follows the nominal times alone, however late the machine runs: a press shorter
+  // than the recogniser's minimum holds without running the event loop, so its timer cannot fire
+  // before the release; a press as long or longer lets every timer that has fallen due fire.
+  if (minimum >= 0 && seconds < minimum) {
+    QTest::qSleep(std::max(1, Time::scaledMilliseconds(seconds)));
+  } else {
+    waitNominal(seconds);
+    QCoreApplication::processEvents();
+  }
   QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point.toPoint());
 }
 

@@ -5,22 +5,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/alert_view.h"
-#include "platform/animation.h"
-#include "platform/bundle.h"
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/credential_store.h"
-#include "platform/device.h"
-#include "platform/dispatch.h"
-#include "platform/keyboard.h"
-#include "platform/memory_credential_store.h"
-#include "platform/menu_controller.h"
-#include "platform/notice.h"
-#include "platform/paths.h"
-#include "platform/responder.h"
-#include "platform/table_alert.h"
-#include "platform/time_scale.h"
+#include "platform/overlays/alert_view.h"
+#include "platform/views/animation.h"
+#include "platform/runtime/bundle.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/credential_store.h"
+#include "platform/runtime/device.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/views/keyboard.h"
+#include "platform/runtime/memory_credential_store.h"
+#include "platform/overlays/menu_controller.h"
+#include "platform/overlays/notice.h"
+#include "platform/runtime/paths.h"
+#include "platform/views/responder.h"
+#include "platform/overlays/table_alert.h"
+#include "platform/runtime/time_scale.h"
 
 namespace ui::testing {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/collection_view.h"
-#include "platform/label.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
+#include "platform/itemviews/collection_view.h"
+#include "platform/views/label.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
 #include "platform/testing/drivers.h"
 
 namespace ui::testing {

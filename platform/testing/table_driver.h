@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/index_path.h"
+#include "platform/itemviews/index_path.h"
 
 namespace ui {
 class CollectionView;

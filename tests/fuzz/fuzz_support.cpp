@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "service/settings.h"
+#include "fakeservice/testing/demo_settings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -48,12 +48,8 @@ bool integerOf(const Json::Value &v, int &out)
 
 void installDemoSettings()
 {
-    Settings settings;
-    std::string error;
-    if (!Settings::loadFile(TRAFFIC_SOURCE_DIR "/settings/demo.json", settings, error))
-        fail("the demo settings do not load", error);
     // No call ever leaves the process: the targets replace the transport.
-    Settings::install(settings.withEndpoint("http://127.0.0.1:9/qvrOutService/qvrOutService.svc?wsdl"));
+    fake::testing::installDemoSettings("http://127.0.0.1:9/qvrOutService/qvrOutService.svc?wsdl");
 }
 
 void fail(const char *what, const std::string &detail)

@@ -5,17 +5,17 @@
 #include "licence/api/biz_appoint_info_parser.h"
 #include "licence/api/drv_lic_bldd_parser.h"
 #include "licence/api/drv_lic_yycc_parser.h"
-#include "platform/web_address.h"
 #include "service/base_soap_action_api.h"
 #include "service/drv_flow_info_parser.h"
 #include "service/jzxx_info.h"
 #include "service/user_info.h"
 #include "service/veh_flow_info_parser.h"
 #include "service/vehicle_info_parser.h"
+#include "service/web_address.h"
 #include "vehicle/api/veh_ywyy_info_parser.h"
-#include "violation/illegal_info_parser.h"
-#include "violation/pay_api.h"
-#include "violation/traffic_info_parser.h"
+#include "violation/api/illegal_info_parser.h"
+#include "violation/api/pay_api.h"
+#include "violation/api/traffic_info_parser.h"
 
 #include <cctype>
 #include <iterator>
@@ -149,7 +149,7 @@ void checkPaymentAddress(const char *reader, const std::string &reply, const Rep
 
     // Only an absolute http or https address with nothing but URL characters is ever loaded.
     for (const std::string &address : {direct, bank}) {
-        if (!ui::isLoadableWebAddress(address))
+        if (!service::isLoadableWebAddress(address))
             continue;
         std::string scheme;
         for (char c : address.substr(0, address.find(':')))

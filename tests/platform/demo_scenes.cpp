@@ -1,12 +1,12 @@
 #include "demo_scenes.h"
 
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/segue.h"
-#include "platform/storyboard.h"
-#include "platform/tab_bar_item.h"
-#include "platform/table_view.h"
-#include "platform/view.h"
+#include "platform/views/button.h"
+#include "platform/views/label.h"
+#include "platform/controllers/segue.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/controllers/tab_bar_item.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/views/view.h"
 
 namespace demo {
 

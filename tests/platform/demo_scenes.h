@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/index_path.h"
-#include "platform/tab_bar_controller.h"
-#include "platform/table_view_cell.h"
-#include "platform/table_view_controller.h"
-#include "platform/view_controller.h"
+#include "platform/itemviews/index_path.h"
+#include "platform/controllers/tab_bar_controller.h"
+#include "platform/itemviews/table_view_cell.h"
+#include "platform/itemviews/table_view_controller.h"
+#include "platform/controllers/view_controller.h"
 
 namespace ui {
 class Label;

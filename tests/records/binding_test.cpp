@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "fakeservice/testing/api_test.h"
 #include "fakeservice/testing/call_helpers.h"
+#include "fakeservice/testing/reply_fixtures.h"
 #include "fakeservice/testing/running_fake.h"
 #include "fakeservice/world.h"
 #include "service/clcx_api.h"
@@ -15,23 +17,22 @@
 #include "service/driver_license_api.h"
 #include "service/json_read.h"
 #include "service/jzcx_api.h"
-#include "service/paths.h"
 #include "service/user_info.h"
 #include "service/vehicle_info_api.h"
-#include "test_support.h"
 
 namespace {
 
 const std::string kZhangSanId = "990102199001011234";
 const std::string kLiSiId = "990202198505051236";
 
-class BindingTest : public ::testing::Test
+class BindingTest : public fake::testing::ApiTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_fake.ok()) << m_fake.error();
-        service::setDocumentsDirectoryProvider([dir = m_fake.directory()] { return dir; });
+        ApiTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(CodeTableDB::instance()->open(RECORDS_CODE_DB));
         // The demo world binds 张三's licence to demo01; these tests bind it afresh.
         m_fake.service().world().execute("DELETE FROM drv_bindings WHERE YHDH = 'demo01'");
@@ -40,24 +41,9 @@ protected:
 
     void TearDown() override
     {
-        NetSysUserVeh::instance()->setUserInfo(NetSysUserVeh::UserInfo());
-        NetSysUserVeh::instance()->driverLicences().clear();
-        NetSysUserVeh::instance()->vehicles().clear();
         CodeTableDB::instance()->close();
-        service::setDocumentsDirectoryProvider({});
+        ApiTest::TearDown();
     }
-
-    // Makes the account's record of the world the holder's user, as a login would.
-    void logIn(const std::string &account)
-    {
-        ASSERT_TRUE(fake::testing::logInFromWorld(m_fake.service().world(), account)) << account;
-    }
-
-    std::vector<fake::CallRecord> calls() { return m_fake.service().calls(); }
-
-    std::vector<std::string> interfacesCalled() { return fake::testing::interfacesOf(calls()); }
-
-    fake::testing::RunningFake m_fake;
 };
 
 using Ids = std::vector<std::string>;
@@ -162,11 +148,11 @@ TEST_F(BindingTest, ArchiveNumberMustEqualTheRecordsAndNeverBeEmpty)
         {"other digits", "990100123457", ""},
         {"a prefix only", "9901001234", ""},
         {"typed empty", "", ""},
-        {"no record, typed empty", "", records_test::acceptedReply(R"({"total":0,"rows":[]})")},
-        {"record without archive number", "", records_test::acceptedReply(R"({"total":1,"rows":[{"DABH":""}]})")},
+        {"no record, typed empty", "", fake::testing::acceptedReply(R"({"total":0,"rows":[]})")},
+        {"record without archive number", "", fake::testing::acceptedReply(R"({"total":1,"rows":[{"DABH":""}]})")},
         {"refused, typed empty", "", R"({"Code":"1","Message":"无此驾驶证"})"},
         {"letter case only", "99010012345a",
-            records_test::acceptedReply(R"({"total":1,"rows":[{"DABH":"99010012345A","FZJG":"岵A"}]})")},
+            fake::testing::acceptedReply(R"({"total":1,"rows":[{"DABH":"99010012345A","FZJG":"岵A"}]})")},
     };
     DriverLicense_API api;
     for (const Case &c : cases) {
@@ -236,11 +222,11 @@ TEST_F(BindingTest, QueryVehicleOutcomes)
     EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "岵A");
 
     // Accepted, but not exactly one row: no record, flag true.
-    for (const char *inner : {R"({"total":0,"rows":[]})", R"({"total":2,"rows":[{},{}]})"}) {
-        m_fake.service().scriptReply("V010", records_test::acceptedReply(inner));
-        EXPECT_TRUE(api.queryVehicle("02", "A12345", "岵A").vc_vehicle.empty()) << inner;
-        EXPECT_TRUE(api._success) << inner;
-        EXPECT_EQ(api.error, "") << inner;
+    for (const char *name : {"total-zero", "two-rows"}) {
+        fake::testing::scriptRecordedReply(fake(), "V010", name);
+        EXPECT_TRUE(api.queryVehicle("02", "A12345", "岵A").vc_vehicle.empty()) << name;
+        EXPECT_TRUE(api._success) << name;
+        EXPECT_EQ(api.error, "") << name;
     }
     m_fake.service().scriptReply("V010", R"({"Code":"1","Message":"车辆不存在"})");
     EXPECT_TRUE(api.queryVehicle("02", "A12345", "岵A").vc_vehicle.empty());
@@ -285,7 +271,7 @@ TEST_F(BindingTest, BindVehicleRefusals)
         const char *name;
         std::string hphm, tail, scriptedV010, error, authority;
     };
-    const std::string shortEngine = records_test::acceptedReply(
+    const std::string shortEngine = fake::testing::acceptedReply(
         "{\"total\":1,\"rows\":[{\"SFZMHM\":\"" + kZhangSanId + "\",\"FDJH\":\"12345\"}]}");
     const std::vector<Case> cases = {
         {"another owner", "A99999", "999999", "", owner, "岵A"},
@@ -298,9 +284,9 @@ TEST_F(BindingTest, BindVehicleRefusals)
         {"non-ASCII first character", "京67890", "654321", "", noRecord, "岵京"},
         {"engine number shorter than six", "A67890", "12345", shortEngine, engine, "岵A"},
         {"record without owner", "A67890", "654321",
-            records_test::acceptedReply(R"({"total":1,"rows":[{"FDJH":"ENG0654321"}]})"), owner, "岵A"},
-        {"record of one empty row", "A67890", "654321", records_test::acceptedReply(R"({"total":1})"), owner, "岵A"},
-        {"no record", "A67890", "654321", records_test::acceptedReply(R"({"total":0,"rows":[]})"), noRecord, "岵A"},
+            fake::testing::acceptedReply(R"({"total":1,"rows":[{"FDJH":"ENG0654321"}]})"), owner, "岵A"},
+        {"record of one empty row", "A67890", "654321", fake::testing::acceptedReply(R"({"total":1})"), owner, "岵A"},
+        {"no record", "A67890", "654321", fake::testing::acceptedReply(R"({"total":0,"rows":[]})"), noRecord, "岵A"},
         {"refused", "A67890", "654321", R"({"Code":"1","Message":"车辆不存在"})", noRecord, "岵A"},
     };
     VehicleInfo_API api;
@@ -334,7 +320,7 @@ TEST_F(BindingTest, BindVehicleOwnerNumbersMustMatchExactlyAndNeverBeEmpty)
         NetSysUserVeh::instance()->setUserInfo(account);
         m_fake.service().clearCalls();
         m_fake.service().scriptReply("V010",
-            records_test::acceptedReply(
+            fake::testing::acceptedReply(
                 "{\"total\":1,\"rows\":[{\"SFZMHM\":\"" + c.recordNumber + "\",\"FDJH\":\"ENG0654321\"}]}"));
         VehicleInfo_API api;
         EXPECT_EQ(api.bindVehicle("02", "A67890", "654321"), 0) << c.name;
@@ -346,7 +332,7 @@ TEST_F(BindingTest, BindVehicleOwnerNumbersMustMatchExactlyAndNeverBeEmpty)
 TEST_F(BindingTest, BindVehicleHeaderAuthorityIsThePlatesEvenWhenTheRecordNamesAnother)
 {
     m_fake.service().scriptReply("V010",
-        records_test::acceptedReply("{\"total\":1,\"rows\":[{\"HPHM\":\"A67890\",\"HPZL\":\"02\","
+        fake::testing::acceptedReply("{\"total\":1,\"rows\":[{\"HPHM\":\"A67890\",\"HPZL\":\"02\","
                                     "\"XH\":\"V0002\",\"SYR\":\"张三\",\"SJHM\":\"13900000001\","
                                     "\"FZJG\":\"岵B\",\"SFZMHM\":\""
             + kZhangSanId + "\",\"FDJH\":\"X654321\"}]}"));
@@ -421,7 +407,7 @@ TEST_F(BindingTest, BoundListAnswers)
     EXPECT_EQ(api.error, "查询失败");
 
     m_fake.service().scriptReply(
-        "RES_T020", records_test::acceptedReply(R"({"total":3,"rows":[{"SXH":"1"},{"SXH":"2","FZJG":"岵B"}]})"));
+        "RES_T020", fake::testing::acceptedReply(R"({"total":3,"rows":[{"SXH":"1"},{"SXH":"2","FZJG":"岵B"}]})"));
     const std::vector<JZ_Info> padded = api.query("demo01");
     ASSERT_EQ(padded.size(), 3u);
     EXPECT_EQ(padded[0].SXH, "1");
@@ -430,7 +416,7 @@ TEST_F(BindingTest, BoundListAnswers)
     EXPECT_EQ(padded[2], JZ_Info());
 
     // A malformed answer is a failed query, with no text of the service to show.
-    m_fake.service().scriptReply("RES_T020", records_test::acceptedReply(R"({"total":1,"rows":[{"SXH":1}]})"));
+    fake::testing::scriptRecordedReply(fake(), "RES_T020", "number-in-a-row");
     EXPECT_TRUE(api.query("demo01").empty());
     EXPECT_FALSE(api._success);
     EXPECT_EQ(api.error, "");
@@ -465,7 +451,7 @@ TEST_F(BindingTest, FailedReloadKeepsBothListsAndSaysWhy)
             [](fake::FakeService &f, const char *jkid) { f.scriptReply(jkid, R"({"Code":"1","Message":""})"); }, ""},
         {"malformed",
             [](fake::FakeService &f, const char *jkid) {
-                f.scriptReply(jkid, records_test::acceptedReply(R"({"total":1,"rows":[{"SXH":1}]})"));
+                f.scriptReply(jkid, fake::testing::acceptedReply(R"({"total":1,"rows":[{"SXH":1}]})"));
             },
             ""},
     };
@@ -484,7 +470,7 @@ TEST_F(BindingTest, FailedReloadKeepsBothListsAndSaysWhy)
     }
 
     // An accepted empty list is a success that empties the list.
-    m_fake.service().scriptReply("RES_T030", records_test::acceptedReply(R"({"total":0,"rows":[]})"));
+    m_fake.service().scriptReply("RES_T030", fake::testing::acceptedReply(R"({"total":0,"rows":[]})"));
     EXPECT_TRUE(holder.refreshVehicles().empty());
     EXPECT_TRUE(holder.vehiclesReload().success);
     EXPECT_EQ(holder.vehiclesReload().error, "");

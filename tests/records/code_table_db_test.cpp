@@ -1,6 +1,7 @@
 // The code-table database: its queries on a small fixture, a missing or closed database, SQL
 // characters in arguments, concurrent use, and the database the build ships.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <filesystem>
@@ -8,11 +9,24 @@
 #include <thread>
 #include <vector>
 
+#include "fakeservice/testing/demo_settings.h"
 #include "fakeservice/testing/temp_dir.h"
 #include "service/code_table_db.h"
-#include "test_support.h"
 
 namespace {
+
+// Creates an SQLite database at path from SQL text; fails the current test on an error.
+void createDatabase(const std::string &path, const std::string &sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char *message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::string error = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << error;
+}
 
 using Names = std::vector<std::string>;
 
@@ -46,12 +60,12 @@ INSERT INTO FRM_CODE VALUES
 class CodeTableDBTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { records_test::installDemoSettings(); }
+    static void SetUpTestSuite() { fake::testing::installDemoSettings(); }
 
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.ok());
-        records_test::createDatabase(m_dir.file("codes.db3"), kFixtureSql);
+        createDatabase(m_dir.file("codes.db3"), kFixtureSql);
         ASSERT_TRUE(db().open(m_dir.file("codes.db3")));
     }
     void TearDown() override { db().close(); }
@@ -186,14 +200,14 @@ TEST_F(CodeTableDBTest, MissingDatabaseFailsToOpenAndIsNotCreated)
 
 TEST_F(CodeTableDBTest, FileWithoutTheTableGivesEmptyResults)
 {
-    records_test::createDatabase(m_dir.file("other.db3"), "CREATE TABLE OTHER (A TEXT);");
+    createDatabase(m_dir.file("other.db3"), "CREATE TABLE OTHER (A TEXT);");
     EXPECT_TRUE(db().open(m_dir.file("other.db3")));
     expectAllEmpty(db());
 }
 
 TEST_F(CodeTableDBTest, ReopeningReplacesTheConnection)
 {
-    records_test::createDatabase(m_dir.file("second.db3"),
+    createDatabase(m_dir.file("second.db3"),
                                  "CREATE TABLE FRM_CODE (XTLB, DMLB, DMZ, DMSM1, DMSM2, DMSM3);"
                                  "INSERT INTO FRM_CODE VALUES ('00','0034','980100','','9801','别省市');");
     ASSERT_TRUE(db().open(m_dir.file("second.db3")));

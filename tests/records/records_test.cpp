@@ -15,7 +15,7 @@
 #include "service/veh_flow_info_parser.h"
 #include "service/vehicle_info_api.h"
 #include "service/vehicle_info_parser.h"
-#include "test_support.h"
+#include "fakeservice/testing/reply_fixtures.h"
 
 namespace {
 
@@ -149,86 +149,6 @@ std::string withRows(std::string inner)
     return inner;
 }
 
-// One reply and what the two reading rules make of it.
-struct ReplyCase
-{
-    const char *name;
-    // The inner document of an accepted reply ("@n": a full row of tag n) ...
-    const char *inner;
-    // ... or, when inner is null, the whole reply text.
-    const char *raw;
-    bool listOk;
-    std::vector<int> listTags; // records the list rule makes: the tag of each, -1 for an empty one
-    bool singleOk;
-    int singleTag;    // the record the single-record rule makes
-    const char *code; // `code` afterwards
-    int total;        // `total` afterwards, where the parser keeps it
-};
-
-const std::vector<ReplyCase> &replyCases()
-{
-    static const std::vector<ReplyCase> cases = {
-        {"OneRow", R"({"total":1,"rows":[@0]})", nullptr, true, {0}, true, 0, "0", 1},
-        {"TwoRows", R"({"total":2,"rows":[@0,@1]})", nullptr, true, {0, 1}, false, 0, "0", 2},
-        {"TotalZero", R"({"total":0,"rows":[]})", nullptr, false, {}, false, 0, "0", 0},
-        {"TotalAboveRows", R"({"total":3,"rows":[@0]})", nullptr, true, {0, -1, -1}, false, 0, "0", 3},
-        {"TotalBelowRows", R"({"total":1,"rows":[@0,@1,@2]})", nullptr, true, {0}, true, 0, "0", 1},
-        {"NoRows", R"({"total":2})", nullptr, true, {-1, -1}, false, 0, "0", 2},
-        {"OneNullRow", R"({"total":1,"rows":[null]})", nullptr, true, {-1}, true, -1, "0", 1},
-        {"NoTotal", R"({"rows":[@0]})", nullptr, false, {}, false, 0, "0", 0},
-        {"RealTotalCutTowardZero", R"({"total":1.9,"rows":[@0]})", nullptr, true, {0}, true, 0, "0", 1},
-        {"TotalAsText", R"({"total":"2","rows":[@0,@1]})", nullptr, false, {}, false, 0, "0", 0},
-        {"TotalOutside32Bits", R"({"total":4294967297,"rows":[@0]})", nullptr, false, {}, false, 0, "0", 0},
-        {"TotalFarBeyondRows", R"({"total":2000000000,"rows":[@0]})", nullptr, false, {}, false, 0, "0", -1},
-        {"NumericValue", R"({"total":1,"rows":[{"FZJG":5}]})", nullptr, false, {}, false, 0, "0", 1},
-        {"ObjectValue", R"({"total":1,"rows":[{"FZJG":{}}]})", nullptr, false, {}, false, 0, "0", 1},
-        {"ArrayRow", R"({"total":1,"rows":[["FZJG"]]})", nullptr, false, {}, false, 0, "0", 1},
-        {"TextRow", R"({"total":1,"rows":["FZJG"]})", nullptr, false, {}, false, 0, "0", 1},
-        {"RowsNotArray", R"({"total":1,"rows":{"FZJG":"1"}})", nullptr, false, {}, false, 0, "0", 1},
-        {"InnerNotObject", R"([1,2])", nullptr, false, {}, false, 0, "0", 0},
-        {"MessageNotJson", R"(no json here)", nullptr, false, {}, false, 0, "0", 0},
-        {"Refused", nullptr, R"({"Code":"1","Message":"{\"total\":1,\"rows\":[{}]}"})", false, {}, false, 0, "1", 0},
-        {"RefusedZeroZero",
-         nullptr,
-         R"({"Code":"00","Message":"{\"total\":1,\"rows\":[{}]}"})",
-         false,
-         {},
-         false,
-         0,
-         "00",
-         0},
-        {"NoCode", nullptr, R"({"Message":"{\"total\":1,\"rows\":[{}]}"})", false, {}, false, 0, "", 0},
-        {"NullCode", nullptr, R"({"Code":null,"Message":"{\"total\":1,\"rows\":[{}]}"})", false, {}, false, 0, "", 0},
-        {"NumericCode", nullptr, R"({"Code":0,"Message":"{\"total\":1,\"rows\":[{}]}"})", false, {}, false, 0, "", 0},
-        {"NumericMessage", nullptr, R"({"Code":"0","Message":5})", false, {}, false, 0, "0", 0},
-        {"NotJson", nullptr, "<html>error</html>", false, {}, false, 0, "", 0},
-        {"TopLevelArray", nullptr, R"([{"Code":"0"}])", false, {}, false, 0, "", 0},
-        {"DeeplyNested", nullptr, nullptr, false, {}, false, 0, "", 0},
-    };
-    return cases;
-}
-
-template <class Record>
-std::string replyText(const ReplyCase &c)
-{
-    if (c.inner)
-        return records_test::acceptedReply(withRows<Record>(c.inner));
-    if (c.raw)
-        return c.raw;
-    // Deep nesting must not exhaust the reader's stack.
-    return std::string(100000, '[') + std::string(100000, ']');
-}
-
-void PrintTo(const ReplyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-std::string caseName(const ::testing::TestParamInfo<ReplyCase> &info)
-{
-    return info.param.name;
-}
-
 // Checks that every field of record holds "<key>#<tag>", or "" for tag -1; skipped fields "".
 template <class Record>
 void expectRecord(const Record &record, int tag, const RecordFieldTable<Record> &filled = Record::fields())
@@ -246,52 +166,41 @@ void expectRecord(const Record &record, int tag, const RecordFieldTable<Record> 
 
 // ---- the list rule: DrvFlowInfoParser and VehFlowInfoParser ----------------------------------
 
-class ListRule : public ::testing::TestWithParam<ReplyCase>
-{
-};
-
+// The recorded replies of tests/data/<interface>, each read by a fresh list parser.
 template <class Parser>
-void checkListParser(const ReplyCase &c)
+void checkListParser(const std::string &interface)
 {
-    using Record = typename decltype(Parser::vc_info)::value_type;
-    Parser parser;
-    EXPECT_EQ(parser.parse(replyText<Record>(c)), c.listOk);
-    EXPECT_EQ(parser.code, c.code);
-    if (c.total >= 0)
+    for (const auto &c : fake::testing::recordedCases(interface))
     {
-        EXPECT_EQ(parser.getTotal(), c.total);
-    }
-    EXPECT_EQ(parser.isSuccess(), std::string(c.code) == "0");
-    EXPECT_EQ(parser.getError(), "");
-    ASSERT_EQ(parser.vc_info.size(), c.listTags.size());
-    for (std::size_t i = 0; i < c.listTags.size(); ++i)
-        expectRecord(parser.vc_info[i], c.listTags[i]);
-    if (c.listOk)
-    {
-        EXPECT_TRUE(parser.jsonRoot.isObject()); // the inner document is kept
+        Parser parser;
+        EXPECT_EQ(fake::testing::parseDifference(parser, &Parser::vc_info, c), "") << c.name;
+        EXPECT_EQ(parser.isSuccess(), parser.code == "0") << c.name;
+        EXPECT_EQ(parser.getError(), "") << c.name;
+        if (c.expected["parse"].asBool())
+        {
+            EXPECT_TRUE(parser.jsonRoot.isObject()) << c.name; // the inner document is kept
+        }
     }
 }
 
-TEST_P(ListRule, DrvFlowInfoParser)
+TEST(ListRule, DrvFlowInfoParser)
 {
-    checkListParser<DrvFlowInfoParser>(GetParam());
+    checkListParser<DrvFlowInfoParser>("D020");
 }
 
-TEST_P(ListRule, VehFlowInfoParser)
+TEST(ListRule, VehFlowInfoParser)
 {
-    checkListParser<VehFlowInfoParser>(GetParam());
+    checkListParser<VehFlowInfoParser>("V020");
 }
-
-INSTANTIATE_TEST_SUITE_P(Replies, ListRule, ::testing::ValuesIn(replyCases()), caseName);
 
 TEST(ListRule, RefusalLeavesMessageUnreadAndParsersAppend)
 {
     DrvFlowInfoParser parser;
-    ASSERT_TRUE(parser.parse(records_test::acceptedReply(withRows<DrvFlowInfoNode>(R"({"total":1,"rows":[@0]})"))));
+    ASSERT_TRUE(parser.parse(fake::testing::acceptedReply(withRows<DrvFlowInfoNode>(R"({"total":1,"rows":[@0]})"))));
     const std::string message = parser.messageString;
     EXPECT_FALSE(parser.parse(R"({"Code":"1","Message":"refused"})"));
     EXPECT_EQ(parser.messageString, message);
-    ASSERT_TRUE(parser.parse(records_test::acceptedReply(withRows<DrvFlowInfoNode>(R"({"total":1,"rows":[@1]})"))));
+    ASSERT_TRUE(parser.parse(fake::testing::acceptedReply(withRows<DrvFlowInfoNode>(R"({"total":1,"rows":[@1]})"))));
     ASSERT_EQ(parser.vc_info.size(), 2u);
     expectRecord(parser.vc_info[0], 0);
     expectRecord(parser.vc_info[1], 1);
@@ -300,7 +209,7 @@ TEST(ListRule, RefusalLeavesMessageUnreadAndParsersAppend)
 TEST(ListRule, BooleanValuesReadAsText)
 {
     VehFlowInfoParser parser;
-    ASSERT_TRUE(parser.parse(records_test::acceptedReply(R"({"total":1,"rows":[{"JFBJ":true,"SLBJ":false}]})")));
+    ASSERT_TRUE(parser.parse(fake::testing::acceptedReply(R"({"total":1,"rows":[{"JFBJ":true,"SLBJ":false}]})")));
     EXPECT_EQ(parser.vc_info[0].JFBJ, "true");
     EXPECT_EQ(parser.vc_info[0].SLBJ, "false");
 }
@@ -330,56 +239,78 @@ TEST(VehFlowInfo, NeedsPaymentOnlyWhenTheThreeCodesAreExactlyZero)
 
 // ---- the single-record rule: VehicleInfoParser, UserInfo, parseJZXXInfo ----------------------
 
-class SingleRule : public ::testing::TestWithParam<ReplyCase>
+TEST(SingleRule, VehicleInfoParser)
 {
-};
-
-TEST_P(SingleRule, VehicleInfoParser)
-{
-    const ReplyCase &c = GetParam();
-    VehicleInfoParser parser;
-    EXPECT_EQ(parser.parse(replyText<VehicleInfoNode>(c)), c.singleOk);
-    EXPECT_EQ(parser.code, c.code);
-    EXPECT_TRUE(parser.jsonRoot.isNull());
-    ASSERT_EQ(parser.vc_vehicle.size(), c.singleOk ? 1u : 0u);
-    if (c.singleOk)
+    for (const auto &c : fake::testing::recordedCases("V010"))
     {
-        expectRecord(parser.vc_vehicle[0], c.singleTag);
+        VehicleInfoParser parser;
+        EXPECT_EQ(fake::testing::parseDifference(parser, &VehicleInfoParser::vc_vehicle, c), "") << c.name;
+        EXPECT_TRUE(parser.jsonRoot.isNull()) << c.name;
     }
 }
 
-TEST_P(SingleRule, UserInfo)
+TEST(SingleRule, UserInfo)
 {
-    const ReplyCase &c = GetParam();
+    for (const auto &c : fake::testing::recordedCases("RES_L000"))
+    {
+        NetSysUserVeh::UserInfo user;
+        user.DWDD = "kept";
+        const bool parsed = user.parse(c.reply);
+        // The record uses only `code` of the parser part.
+        EXPECT_TRUE(user.jsonRoot.isNull()) << c.name;
+        EXPECT_EQ(user.total, 0) << c.name;
+        EXPECT_EQ(user.messageString, "") << c.name;
+        EXPECT_EQ(user.DWDD, "kept") << c.name;
+        user.DWDD.clear();
+        EXPECT_EQ(fake::testing::outcomeDifference(c.expected, parsed, user.code, user.total,
+                                                   std::vector<NetSysUserVeh::UserInfo>{user},
+                                                   NetSysUserVeh::UserInfo::fields()),
+                  "")
+            << c.name;
+    }
+}
+
+TEST(SingleRule, ParseJZXXInfo)
+{
+    for (const auto &c : fake::testing::recordedCases("D010"))
+    {
+        JZXX_Info record;
+        const bool parsed = parseJZXXInfo(record, c.reply);
+        EXPECT_EQ(fake::testing::outcomeDifference(c.expected, parsed, record.Code, 0, std::vector<JZXX_Info>{record},
+                                                   JZXX_Info::fields()),
+                  "")
+            << c.name;
+    }
+}
+
+// Deep nesting must not exhaust the readers' stack: every parser fails and reads nothing.
+TEST(ReadingRules, DeeplyNestedReplyIsAFailedParse)
+{
+    const std::string reply = std::string(100000, '[') + std::string(100000, ']');
+    DrvFlowInfoParser drv;
+    EXPECT_FALSE(drv.parse(reply));
+    EXPECT_TRUE(drv.vc_info.empty());
+    VehFlowInfoParser veh;
+    EXPECT_FALSE(veh.parse(reply));
+    EXPECT_TRUE(veh.vc_info.empty());
+    VehicleInfoParser vehicle;
+    EXPECT_FALSE(vehicle.parse(reply));
+    EXPECT_TRUE(vehicle.vc_vehicle.empty());
     NetSysUserVeh::UserInfo user;
-    user.DWDD = "kept";
-    EXPECT_EQ(user.parse(replyText<NetSysUserVeh::UserInfo>(c)), c.singleOk);
-    EXPECT_EQ(user.code, c.code);
-    // The record uses only `code` of the parser part.
-    EXPECT_TRUE(user.jsonRoot.isNull());
-    EXPECT_EQ(user.total, 0);
-    EXPECT_EQ(user.messageString, "");
-    EXPECT_EQ(user.DWDD, "kept");
-    user.DWDD.clear();
-    expectRecord(user, c.singleOk ? c.singleTag : -1, NetSysUserVeh::UserInfo::exchangedFields());
-}
-
-TEST_P(SingleRule, ParseJZXXInfo)
-{
-    const ReplyCase &c = GetParam();
+    EXPECT_FALSE(user.parse(reply));
+    EXPECT_EQ(user.code, "");
     JZXX_Info record;
-    EXPECT_EQ(parseJZXXInfo(record, replyText<JZXX_Info>(c)), c.singleOk);
-    EXPECT_EQ(record.Code, c.code);
-    expectRecord(record, c.singleOk ? c.singleTag : -1);
+    EXPECT_FALSE(parseJZXXInfo(record, reply));
+    EXPECT_EQ(record, JZXX_Info());
+    for (const std::string *code : {&drv.code, &veh.code, &vehicle.code})
+        EXPECT_EQ(*code, "");
 }
-
-INSTANTIATE_TEST_SUITE_P(Replies, SingleRule, ::testing::ValuesIn(replyCases()), caseName);
 
 TEST(SingleRule, FailedParsesLeaveFieldsAsTheyWere)
 {
     const std::vector<std::string> failing = {R"({"Code":"1","Message":"refused"})", R"({"Message":"x"})",
-                                              records_test::acceptedReply(R"({"total":2,"rows":[{},{}]})"),
-                                              records_test::acceptedReply(R"({"total":1,"rows":[{"XM":1}]})")};
+                                              fake::testing::acceptedReply(R"({"total":2,"rows":[{},{}]})"),
+                                              fake::testing::acceptedReply(R"({"total":1,"rows":[{"XM":1}]})")};
     for (const std::string &reply : failing)
     {
         NetSysUserVeh::UserInfo user;
@@ -399,7 +330,7 @@ TEST(SingleRule, FailedParsesLeaveFieldsAsTheyWere)
 TEST(UserInfo, RowWithoutAKeyGivesEmptyAndSuccess)
 {
     NetSysUserVeh::UserInfo user;
-    ASSERT_TRUE(user.parse(records_test::acceptedReply(R"({"total":1,"rows":[{"YHDH":"demo01","XM":"张三"}]})")));
+    ASSERT_TRUE(user.parse(fake::testing::acceptedReply(R"({"total":1,"rows":[{"YHDH":"demo01","XM":"张三"}]})")));
     EXPECT_TRUE(user.isSuccess());
     EXPECT_EQ(user.YHDH, "demo01");
     EXPECT_EQ(user.XM, "张三");
@@ -428,7 +359,7 @@ TEST(UserInfo, ToJsonCarriesTheExchangedFieldsOnly)
     EXPECT_EQ(doc.find("GXSJDRV"), std::string::npos);
     EXPECT_NE(doc.find(R"("MM":"MM\"值")"), std::string::npos); // escaped quote, raw UTF-8
     NetSysUserVeh::UserInfo readBack;
-    ASSERT_TRUE(readBack.parse(records_test::acceptedReply("{\"total\":1,\"rows\":[" + doc + "]}")));
+    ASSERT_TRUE(readBack.parse(fake::testing::acceptedReply("{\"total\":1,\"rows\":[" + doc + "]}")));
     user.DWDD.clear();
     user.GXSJDRV.clear();
     user.code = "0";
@@ -439,7 +370,7 @@ TEST(UserInfo, ToJsonCarriesTheExchangedFieldsOnly)
 TEST(UserInfo, CopyCarriesTheParserPart)
 {
     NetSysUserVeh::UserInfo user;
-    ASSERT_TRUE(user.parse(records_test::acceptedReply(R"({"total":1,"rows":[{"YHDH":"demo01"}]})")));
+    ASSERT_TRUE(user.parse(fake::testing::acceptedReply(R"({"total":1,"rows":[{"YHDH":"demo01"}]})")));
     NetSysUserVeh::UserInfo copy;
     copy = user;
     EXPECT_EQ(copy.code, "0");

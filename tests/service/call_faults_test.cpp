@@ -9,7 +9,8 @@
 #include "fakeservice/testing/reply_fixtures.h"
 #include "fakeservice/testing/running_fake.h"
 #include "loopback_server.h"
-#include "test_support.h"
+#include "fakeservice/testing/demo_settings.h"
+#include "fakeservice/testing/documents_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +42,17 @@ protected:
     // their own far longer than that, and a small reply limit.
     static Settings limited(const std::string &endpoint, int callSeconds)
     {
-        Json::Value root = demoSettingsJson();
+        Json::Value root = fake::testing::demoSettingsJson();
         root["service"]["timeouts"]["connect"] = 30;
         root["service"]["timeouts"]["send"] = 30;
         root["service"]["timeouts"]["receive"] = 30;
         root["service"]["timeouts"]["call"] = callSeconds;
         root["service"]["maxReplyBytes"] = kMaxReply;
-        return settingsFrom(root).withEndpoint(endpoint);
+        return fake::testing::settingsFrom(root).withEndpoint(endpoint);
     }
 
     fake::testing::RunningFake m_fake {false};
-    TempDocuments m_docs;
+    fake::testing::TempDocuments m_docs;
 };
 
 } // namespace

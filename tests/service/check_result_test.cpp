@@ -4,7 +4,7 @@
 #include "service/jz_info.h"
 
 #include "fakeservice/testing/reply_fixtures.h"
-#include "test_support.h"
+#include "fakeservice/testing/demo_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 TEST(CheckResultTest, TableOfReplies)
 {
-    installDemoSettings("http://127.0.0.1:9/unused");
+    fake::testing::installDemoSettings("http://127.0.0.1:9/unused");
     struct Case
     {
         std::string reply;
@@ -105,7 +105,7 @@ ParseOutcome parseAfterCheck(const std::string &reply, const std::string *checke
 
 TEST(CheckResultTest, AParserHandedTheCheckedReplyReadsItAsAFreshParseDoes)
 {
-    installDemoSettings("http://127.0.0.1:9/unused");
+    fake::testing::installDemoSettings("http://127.0.0.1:9/unused");
     std::string error;
     std::vector<std::string> replies;
     for (const auto &c : fake::testing::replyCases("T084", error))

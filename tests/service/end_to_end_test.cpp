@@ -5,7 +5,8 @@
 #include "service/query_info.h"
 
 #include "fakeservice/testing/running_fake.h"
-#include "test_support.h"
+#include "fakeservice/testing/documents_folder.h"
+#include "fakeservice/testing/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(EndToEndTest, SendCheckAndParseAgainstTheFakeService)
 {
     fake::testing::RunningFake fake;
     ASSERT_TRUE(fake.ok()) << fake.error();
-    TempDocuments docs;
+    fake::testing::TempDocuments docs;
 
     NetDataRecv api;
     const std::string reply = api.send(1, "RES_T020", "{\"YHDH\":\"demo03\"}\n", "岵A");
@@ -57,7 +58,7 @@ TEST(EndToEndTest, SendCheckAndParseAgainstTheFakeService)
     EXPECT_EQ(call.xtlb, "04");
     EXPECT_EQ(call.jkxlh, "STANDIN0000001");
     EXPECT_EQ(call.document, "{\"YHDH\":\"demo03\"}\n");
-    EXPECT_EQ(call.header, "{\"BZ\":\"" + readFile(docs.uuidFile()).substr(0, 36) +
+    EXPECT_EQ(call.header, "{\"BZ\":\"" + fake::testing::readFile(docs.uuidFile()).substr(0, 36) +
                                "\",\"Fzjg\":\"岵A\",\"LoginUser\":\"\",\"Name\":\"standin\","
                                "\"PassWord\":\"standin-password\",\"RequestIP\":\"\"}\n");
 }
@@ -66,7 +67,7 @@ TEST(EndToEndTest, FailuresThroughTheFakeService)
 {
     fake::testing::RunningFake fake;
     ASSERT_TRUE(fake.ok()) << fake.error();
-    TempDocuments docs;
+    fake::testing::TempDocuments docs;
 
     NetDataRecv api;
     fake.service().injectFault("X011", fake::Fault::dropConnection());

@@ -4,7 +4,9 @@
 #include "service/paths.h"
 
 #include "service/aes.h"
-#include "test_support.h"
+#include "fakeservice/testing/demo_settings.h"
+#include "fakeservice/testing/documents_folder.h"
+#include "fakeservice/testing/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@ namespace {
 class HeaderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { installDemoSettings("http://127.0.0.1:9/unused"); }
+    void SetUp() override { fake::testing::installDemoSettings("http://127.0.0.1:9/unused"); }
     void TearDown() override { service::setLoginUserProvider(nullptr); }
 
     static std::string plainOf(BaseSoapHeader &h)
@@ -39,7 +41,7 @@ protected:
         service::setDocumentsDirectoryProvider([dir = m_docs.path()] { return dir; });
     }
 
-    TempDocuments m_docs;
+    fake::testing::TempDocuments m_docs;
 };
 
 bool isUuid(const std::string &s)
@@ -101,7 +103,7 @@ TEST_F(HeaderTest, UuidFileIsCreatedOnceAndKept)
 {
     const std::string first = service::deviceIdentifier();
     EXPECT_TRUE(isUuid(first)) << first;
-    EXPECT_EQ(readFile(m_docs.uuidFile()), first + "\n");
+    EXPECT_EQ(fake::testing::readFile(m_docs.uuidFile()), first + "\n");
     struct stat st
     { };
     ASSERT_EQ(::stat(m_docs.uuidFile().c_str(), &st), 0);
@@ -135,15 +137,15 @@ TEST_F(HeaderTest, UuidFileContentRules)
     };
     service::deviceIdentifier(); // creates the folder
     for (const Case &c : cases) {
-        writeFile(m_docs.uuidFile(), c.content);
+        fake::testing::writeFile(m_docs.uuidFile(), c.content);
         reinstallDocuments(); // the file is read once per provider of the folder
         const std::string id = service::deviceIdentifier();
         if (c.kept) {
             EXPECT_EQ(id, c.word);
-            EXPECT_EQ(readFile(m_docs.uuidFile()), c.content) << "the file is left alone";
+            EXPECT_EQ(fake::testing::readFile(m_docs.uuidFile()), c.content) << "the file is left alone";
         } else {
             EXPECT_TRUE(isUuid(id)) << c.content;
-            EXPECT_EQ(readFile(m_docs.uuidFile()), id + "\n");
+            EXPECT_EQ(fake::testing::readFile(m_docs.uuidFile()), id + "\n");
         }
     }
 }
@@ -182,13 +184,13 @@ TEST_F(HeaderTest, TheFolderAndTheIdentifierAreLookedUpOncePerProvider)
 
     // The identifier is kept for the process: a file changed under it is not read again...
     const std::string other(36, 'd');
-    writeFile(m_docs.uuidFile(), other + "\n");
+    fake::testing::writeFile(m_docs.uuidFile(), other + "\n");
     EXPECT_EQ(service::deviceIdentifier(), first);
     EXPECT_EQ(asked, 1);
     // ...until the folder is given anew.
     reinstallDocuments();
     EXPECT_EQ(service::deviceIdentifier(), other);
-    EXPECT_EQ(readFile(m_docs.uuidFile()), other + "\n");
+    EXPECT_EQ(fake::testing::readFile(m_docs.uuidFile()), other + "\n");
 }
 
 TEST_F(HeaderTest, ConcurrentFirstUseYieldsOneIdentifier)
@@ -201,5 +203,5 @@ TEST_F(HeaderTest, ConcurrentFirstUseYieldsOneIdentifier)
         t.join();
     const std::set<std::string> distinct(ids.begin(), ids.end());
     EXPECT_EQ(distinct.size(), 1u);
-    EXPECT_EQ(readFile(m_docs.uuidFile()), ids[0] + "\n");
+    EXPECT_EQ(fake::testing::readFile(m_docs.uuidFile()), ids[0] + "\n");
 }

@@ -4,7 +4,8 @@
 #include "service/settings.h"
 
 #include "loopback_server.h"
-#include "test_support.h"
+#include "fakeservice/testing/demo_settings.h"
+#include "fakeservice/testing/documents_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,10 @@ const std::string kNs = "http://standin.invalid/qvrOutService/";
 class NetDataRecvTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { installDemoSettings(m_server.endpoint()); }
+    void SetUp() override { fake::testing::installDemoSettings(m_server.endpoint()); }
 
     LoopbackServer m_server;
-    TempDocuments m_docs;
+    fake::testing::TempDocuments m_docs;
 };
 
 } // namespace

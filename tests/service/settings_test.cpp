@@ -1,6 +1,7 @@
 #include "service/settings.h"
 
-#include "test_support.h"
+#include "fakeservice/testing/demo_settings.h"
+#include "fakeservice/testing/file_text.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -23,7 +24,7 @@ std::string write(const Json::Value &v)
 
 TEST(SettingsTest, DemoFileLoadsWithItsValues)
 {
-    const Settings s = demoSettings();
+    const Settings s = fake::testing::demoSettings();
     EXPECT_EQ(s.serviceHost(), "127.0.0.1");
     EXPECT_EQ(s.servicePort(), 8084);
     EXPECT_EQ(s.serviceEndpoint(), "http://127.0.0.1:8084/qvrOutService/qvrOutService.svc?wsdl");
@@ -48,10 +49,10 @@ TEST(SettingsTest, DemoFileLoadsWithItsValues)
 
 TEST(SettingsTest, CallLimitsLeftOutAreBounded)
 {
-    Json::Value root = demoSettingsJson();
+    Json::Value root = fake::testing::demoSettingsJson();
     root["service"].removeMember("timeouts");
     root["service"].removeMember("maxReplyBytes");
-    const Settings s = settingsFrom(root);
+    const Settings s = fake::testing::settingsFrom(root);
     EXPECT_EQ(s.serviceConnectTimeout(), 10);
     EXPECT_EQ(s.serviceSendTimeout(), 30);
     EXPECT_EQ(s.serviceReceiveTimeout(), 30);
@@ -62,7 +63,7 @@ TEST(SettingsTest, CallLimitsLeftOutAreBounded)
     root["service"]["timeouts"]["receive"] = 0;
     root["service"]["timeouts"]["call"] = 5;
     root["service"]["maxReplyBytes"] = 65536;
-    const Settings given = settingsFrom(root);
+    const Settings given = fake::testing::settingsFrom(root);
     EXPECT_EQ(given.serviceReceiveTimeout(), 0);
     EXPECT_EQ(given.serviceCallTimeout(), 5);
     EXPECT_EQ(given.serviceMaxReplyBytes(), 65536);
@@ -79,13 +80,13 @@ TEST(SettingsTest, ExampleFileDocumentsALoadableConfiguration)
 
 TEST(SettingsTest, EndpointOverrides)
 {
-    const Settings s = demoSettings();
+    const Settings s = fake::testing::demoSettings();
     EXPECT_EQ(s.withLoopbackPort(4711).serviceEndpoint(), "http://127.0.0.1:4711/qvrOutService/qvrOutService.svc?wsdl");
     EXPECT_EQ(s.withEndpoint("http://h/x").serviceEndpoint(), "http://h/x");
     EXPECT_EQ(s.withCallTimeout(1).serviceCallTimeout(), 1);
     EXPECT_EQ(s.serviceEndpoint(), "http://127.0.0.1:8084/qvrOutService/qvrOutService.svc?wsdl");
 
-    Json::Value root = demoSettingsJson();
+    Json::Value root = fake::testing::demoSettingsJson();
     root["service"]["endpoint"] = "http://10.0.0.1:80/svc";
     Settings e;
     std::string error;
@@ -128,7 +129,7 @@ TEST(SettingsTest, MissingOrMalformedSettingIsNamedButNeverShown)
         {"service.maxReplyBytes", [](Json::Value &r) { r["service"]["maxReplyBytes"] = "8M"; }},
     };
     for (const Case &c : cases) {
-        Json::Value root = demoSettingsJson();
+        Json::Value root = fake::testing::demoSettingsJson();
         c.change(root);
         Settings s;
         std::string error;
@@ -188,9 +189,9 @@ TEST(SettingsTest, LocateOrder)
 
 TEST(SettingsTest, InstallKeepsEarlierReferencesValid)
 {
-    Settings::install(demoSettings().withLoopbackPort(1));
+    Settings::install(fake::testing::demoSettings().withLoopbackPort(1));
     const Settings &first = Settings::current();
-    Settings::install(demoSettings().withLoopbackPort(2));
+    Settings::install(fake::testing::demoSettings().withLoopbackPort(2));
     EXPECT_TRUE(Settings::installed());
     EXPECT_EQ(first.serviceEndpoint(), "http://127.0.0.1:1/qvrOutService/qvrOutService.svc?wsdl");
     EXPECT_EQ(Settings::current().serviceEndpoint(), "http://127.0.0.1:2/qvrOutService/qvrOutService.svc?wsdl");

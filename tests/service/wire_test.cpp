@@ -6,7 +6,9 @@
 #include "service/settings.h"
 
 #include "loopback_server.h"
-#include "test_support.h"
+#include "fakeservice/testing/demo_settings.h"
+#include "fakeservice/testing/documents_folder.h"
+#include "fakeservice/testing/file_text.h"
 
 #include "soapH.h"
 
@@ -74,10 +76,10 @@ const std::vector<Operation> &operations()
 class WireTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { installDemoSettings(m_server.endpoint()); }
+    void SetUp() override { fake::testing::installDemoSettings(m_server.endpoint()); }
 
     LoopbackServer m_server;
-    TempDocuments m_docs;
+    fake::testing::TempDocuments m_docs;
 };
 
 } // namespace
@@ -200,7 +202,7 @@ TEST_F(WireTest, NamespacesAndActionsFollowTheSettings)
 {
     std::string error;
     const std::string ns = "urn:other:service/";
-    std::string text = readFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
+    std::string text = fake::testing::readFile(std::string(TRAFFIC_SOURCE_DIR) + "/settings/demo.json");
     text.replace(text.find(kNs), kNs.size(), ns);
     text.replace(text.find(kTooling), kTooling.size(), "urn:other:tooling");
     Settings other;
@@ -428,9 +430,9 @@ TEST_F(WireTest, TheProxyOnItsOwnAndAfterResetSpeaksTheServiceWire)
     speaksTheWire("after reset");
 
     // The call's deadline holds after a reset too: a connection never answered ends the call.
-    Json::Value root = demoSettingsJson();
+    Json::Value root = fake::testing::demoSettingsJson();
     root["service"]["timeouts"]["call"] = 1;
-    Settings::install(settingsFrom(root));
+    Settings::install(fake::testing::settingsFrom(root));
     FullListener full;
     ASSERT_NE(full.port(), 0);
     const std::string unanswered = full.endpoint();

@@ -4,34 +4,30 @@
 
 #include "app/main_tab_bar_view_controller.h"
 #include "app/scenes/app_scenes.h"
-#include "app_harness.h"
-#include "platform/alert_view.h"
-#include "platform/navigation_controller.h"
-#include "platform/notice.h"
-#include "platform/segmented_control.h"
-#include "platform/storyboard.h"
+#include "violation_screen_fixture.h"
+#include "platform/overlays/alert_view.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/overlays/notice.h"
+#include "platform/views/segmented_control.h"
+#include "platform/controllers/storyboard.h"
 #include "platform/testing/drivers.h"
-#include "platform/text_view.h"
-#include "platform/web_view.h"
+#include "platform/views/text_view.h"
+#include "platform/media/web_view.h"
 #include "service/drv_flow_info_node.h"
 #include "service/veh_flow_info_node.h"
-#include "violation/illegal_info_node.h"
+#include "violation/api/illegal_info_node.h"
 #include "violation/payment_controller.h"
 #include "violation/scenes/violation_scenes.h"
 #include "violation/wap_payment_controller.h"
 
 namespace {
 
-using apptest::AppHarness;
 
-class PaymentScreenTest : public ::testing::Test {
+class PaymentScreenTest : public violationtest::ViolationScreenTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(app.ok()) << app.error();
-        addSceneRegistrar(&registerViolationScenes);
         ui::WebView::setEngineEnabled(false);
-        ui::Notice::clearHistory();
-        ASSERT_TRUE(app.launchAndLogin(QStringLiteral("demo01"), QStringLiteral("demo123")));
+        ViolationScreenTest::SetUp();
     }
     void TearDown() override { ui::WebView::setEngineEnabled(true); }
 
@@ -40,7 +36,7 @@ protected:
         auto screen = PaymentController::create();
         if (!screen) return nullptr;
         enter(*screen);
-        auto navigation = app.top()->navigationController();
+        auto navigation = app.applicationTop()->navigationController();
         if (!navigation) return nullptr;
         navigation->pushViewController(screen, false);
         ui::testing::pump();
@@ -57,7 +53,6 @@ protected:
         return node;
     }
 
-    AppHarness app;
 };
 
 const QString kSecondLine =
@@ -129,7 +124,7 @@ TEST_F(PaymentScreenTest, UnusableAddressIsAFailedOrderWithAMessage) {
         if (alert && alert->message() != QStringLiteral("支付地址获取失败")) alert = nullptr;
     }
     ASSERT_TRUE(alert);
-    EXPECT_EQ(app.top(), screen);
+    EXPECT_EQ(app.applicationTop(), screen);
 
     // No method selected: nothing is ordered.
     const std::size_t calls = app.interfaces().size();

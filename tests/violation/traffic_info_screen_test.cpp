@@ -4,15 +4,16 @@
 
 #include "app/main_tab_bar_view_controller.h"
 #include "app/scenes/app_scenes.h"
-#include "app_harness.h"
+#include "violation_screen_fixture.h"
 #include "fakeservice/fault.h"
 #include "fakeservice/testing/call_helpers.h"
-#include "platform/collection_view.h"
-#include "platform/dispatch.h"
-#include "platform/label.h"
-#include "platform/notice.h"
-#include "platform/table_alert.h"
-#include "platform/table_view.h"
+#include "fakeservice/testing/reply_fixtures.h"
+#include "platform/itemviews/collection_view.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/views/label.h"
+#include "platform/overlays/notice.h"
+#include "platform/overlays/table_alert.h"
+#include "platform/itemviews/table_view.h"
 #include "platform/testing/controller_driver.h"
 #include "platform/testing/dialog_driver.h"
 #include "platform/testing/drivers.h"
@@ -23,15 +24,9 @@
 
 namespace {
 
-using apptest::AppHarness;
 
-class TrafficInfoScreenTest : public ::testing::Test {
+class TrafficInfoScreenTest : public violationtest::ViolationAppTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(app.ok()) << app.error();
-        addSceneRegistrar(&registerViolationScenes);
-        ui::Notice::clearHistory();
-    }
 
     // Logs in, opens the traffic tab and its one item; the news screen, or null.
     std::shared_ptr<TrafficInfoController> openNews() {
@@ -75,7 +70,6 @@ protected:
         return (time ? cell->FBSJ : cell->XXNR)->text();
     }
 
-    AppHarness app;
     std::shared_ptr<JTXX_Controller> menu;
 };
 
@@ -157,11 +151,11 @@ TEST_F(TrafficInfoScreenTest, AFailedLoadAfterASuccessfulOneEmptiesTheListAndSho
 TEST_F(TrafficInfoScreenTest, MissingRowsOfAnAnswerShowAsEmptyNews) {
     auto news = openNews();
     ASSERT_TRUE(news);
-    app.fake().scriptReply(
-        "T084", R"({"Code":"0","Message":"{\"total\":3,\"rows\":[{\"XXNR\":\"one\"},{\"XXNR\":\"two\"}]}"})");
+    // "total" 3 with the two rows "a" and "b".
+    fake::testing::scriptRecordedReply(app.fake(), "T084", "total-beyond-rows-pads");
     ASSERT_TRUE(pickCity(*news, 2));
     ASSERT_EQ(news->tableView()->numberOfSections(), 4);
-    EXPECT_EQ(newsText(*news, 2, false), QStringLiteral("two"));
+    EXPECT_EQ(newsText(*news, 2, false), QStringLiteral("b"));
     EXPECT_EQ(newsText(*news, 3, false), QString());
     EXPECT_TRUE(ui::Notice::messages().empty());
 }

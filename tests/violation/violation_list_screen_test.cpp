@@ -8,14 +8,15 @@
 
 #include "fakeservice/fault.h"
 #include "fakeservice/world.h"
-#include "platform/label.h"
-#include "platform/navigation_controller.h"
-#include "platform/notice.h"
-#include "platform/table_view.h"
+#include "platform/views/label.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/overlays/notice.h"
+#include "platform/itemviews/table_view.h"
 #include "platform/testing/controller_driver.h"
 #include "platform/testing/drivers.h"
 #include "violation/illegal_info_cell.h"
 #include "violation/illegal_info_controller.h"
+#include "violation/illegal_info_texts.h"
 #include "violation/illegal_process_controller.h"
 #include "violation/payment_controller.h"
 #include "violation_screen_fixture.h"
@@ -51,7 +52,7 @@ TEST_F(ViolationListTest, TwentyFiveViolationsComeInThreePagesAndThenNoMore) {
     EXPECT_EQ(list->title(), QStringLiteral("交通违法信息"));
     EXPECT_EQ(list->infoType(), 0);
     // The entry's page 1, then the appearance's page 1 again.
-    EXPECT_EQ(callsOf("X011"), 2u);
+    EXPECT_EQ(app.callsOf("X011").size(), 2u);
     EXPECT_EQ(list->tableView()->numberOfSections(), 10);
     EXPECT_EQ(list->pageIndex(), 2);
     EXPECT_TRUE(list->hasMore);
@@ -64,11 +65,11 @@ TEST_F(ViolationListTest, TwentyFiveViolationsComeInThreePagesAndThenNoMore) {
     EXPECT_EQ(list->tableView()->numberOfSections(), 25);
     EXPECT_FALSE(list->hasMore);
     EXPECT_EQ(list->pageIndex(), 4);
-    EXPECT_EQ(callsOf("X011"), 4u);
+    EXPECT_EQ(app.callsOf("X011").size(), 4u);
 
     // No page follows: pulling again sends nothing.
     pullUp(*list);
-    EXPECT_EQ(callsOf("X011"), 4u);
+    EXPECT_EQ(app.callsOf("X011").size(), 4u);
     EXPECT_EQ(list->tableView()->numberOfSections(), 25);
     EXPECT_TRUE(ui::Notice::messages().empty());
     app.screenshot(QStringLiteral("violation_list_all"));
@@ -81,7 +82,7 @@ TEST_F(ViolationListTest, ExactlyTenViolationsEndThePagingAtOnce) {
     EXPECT_EQ(list->tableView()->numberOfSections(), 10);
     EXPECT_FALSE(list->hasMore);
     pullUp(*list);
-    EXPECT_EQ(callsOf("X011"), 2u);
+    EXPECT_EQ(app.callsOf("X011").size(), 2u);
 }
 
 TEST_F(ViolationListTest, AFailedOrEmptyQueryShowsNothingAndEndsThePaging) {
@@ -132,7 +133,7 @@ TEST_F(ViolationListTest, RowsShowTheViolationWithItsFineAndState) {
         IllegalInfoNode node;
         node.JKBJ = c.jkbj;
         node.CLSJ = c.clsj;
-        EXPECT_EQ(IllegalInfoController::stateText(node), QString::fromUtf8(c.text)) << c.jkbj << "/" << c.clsj;
+        EXPECT_EQ(violation::stateText(node), QString::fromUtf8(c.text)) << c.jkbj << "/" << c.clsj;
     }
 }
 
@@ -150,7 +151,7 @@ TEST_F(ViolationListTest, SelectionOpensProcessingOrPaymentWithTheListsAuthority
     // Paid: a notice, and nothing opens.
     tapRow(*list, 0);
     EXPECT_EQ(ui::Notice::lastMessage(), QStringLiteral("已经交款"));
-    EXPECT_EQ(app.top(), list);
+    EXPECT_EQ(app.applicationTop(), list);
     EXPECT_EQ(list->selectedNode().XH, "S1");
 
     // Unpaid and processed: payment, with the list's authority.

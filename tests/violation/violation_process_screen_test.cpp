@@ -6,13 +6,13 @@
 
 #include "fakeservice/fault.h"
 #include "fakeservice/world.h"
-#include "platform/button.h"
-#include "platform/dispatch.h"
-#include "platform/label.h"
-#include "platform/notice.h"
-#include "platform/table_alert.h"
-#include "platform/table_view.h"
-#include "platform/table_view_cell.h"
+#include "platform/views/button.h"
+#include "platform/runtime/dispatch.h"
+#include "platform/views/label.h"
+#include "platform/overlays/notice.h"
+#include "platform/overlays/table_alert.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
 #include "platform/testing/dialog_driver.h"
 #include "platform/testing/drivers.h"
 #include "service/net_sys_user_veh.h"
@@ -116,7 +116,7 @@ TEST_F(ViolationProcessTest, RefusalsLeaveTheButtonsAndSendNoProcessing) {
     // An empty archive number: nothing is sent.
     process(QString());
     EXPECT_EQ(ui::Notice::lastMessage(), QStringLiteral("请输入档案编号"));
-    EXPECT_EQ(callsOf("D010"), 0u);
+    EXPECT_EQ(app.callsOf("D010").size(), 0u);
 
     // No licence chosen, then a number that is not the licence's.
     process(QString::fromLatin1(kArchiveNumber));
@@ -124,18 +124,18 @@ TEST_F(ViolationProcessTest, RefusalsLeaveTheButtonsAndSendNoProcessing) {
     chooseLicence(0);
     process(QStringLiteral("990100000000"));
     EXPECT_EQ(ui::Notice::lastMessage(), QStringLiteral("输入的档案编号与数据库中的不一致"));
-    EXPECT_EQ(callsOf("X021"), 0u);
+    EXPECT_EQ(app.callsOf("X021").size(), 0u);
 
     // The service refuses: the violation has been processed in the meantime.
     app.fake().world().execute("UPDATE violations SET CLSJ = '2025-03-03 09:00:00' WHERE XH = 'W0001'");
     process(QString::fromLatin1(kArchiveNumber));
-    EXPECT_EQ(callsOf("X021"), 1u);
+    EXPECT_EQ(app.callsOf("X021").size(), 1u);
     EXPECT_EQ(ui::Notice::lastMessage(), QStringLiteral("该违法已处理"));
 
     // A transport failure.
     app.fake().injectFault("X021", fake::Fault::dropConnection());
     process(QString::fromLatin1(kArchiveNumber));
-    EXPECT_EQ(callsOf("X021"), 2u);
+    EXPECT_EQ(app.callsOf("X021").size(), 2u);
     EXPECT_EQ(ui::Notice::lastMessage(), QStringLiteral("网络异常错误"));
 
     EXPECT_TRUE(screen->btnProcess->isEnabled());
@@ -151,7 +151,7 @@ TEST_F(ViolationProcessTest, ASuccessfulProcessingLeadsToPaymentWithTheDecisionN
     process(QString::fromLatin1(kArchiveNumber));
     EXPECT_FALSE(screen->btnPay->isEnabled());
     process(QString::fromLatin1(kArchiveNumber));
-    EXPECT_EQ(callsOf("X021"), 2u);
+    EXPECT_EQ(app.callsOf("X021").size(), 2u);
     EXPECT_EQ(ui::Notice::lastMessage(), QStringLiteral("处理成功"));
     EXPECT_EQ(screen->decisionNumber(), "990100000501");
     EXPECT_TRUE(screen->btnPay->isEnabled());

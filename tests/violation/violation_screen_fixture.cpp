@@ -5,10 +5,10 @@
 
 #include "app/scenes/app_scenes.h"
 #include "fakeservice/world.h"
-#include "platform/navigation_controller.h"
-#include "platform/notice.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "platform/controllers/navigation_controller.h"
+#include "platform/overlays/notice.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 #include "platform/testing/drivers.h"
 #include "violation/illegal_info_controller.h"
 #include "violation/scenes/violation_scene_ids.h"
@@ -16,9 +16,15 @@
 
 namespace violationtest {
 
-void ViolationScreenTest::SetUp() {
+void ViolationAppTest::SetUp() {
     ASSERT_TRUE(app.ok()) << app.error();
     addSceneRegistrar(&registerViolationScenes);
+    ui::Notice::clearHistory();
+}
+
+void ViolationScreenTest::SetUp() {
+    ViolationAppTest::SetUp();
+    if (HasFatalFailure()) return;
     tabs = app.launchAndLogin(QStringLiteral("demo01"), QStringLiteral("demo123"));
     ASSERT_TRUE(tabs);
     ui::Notice::clearHistory();
@@ -87,12 +93,6 @@ void ViolationScreenTest::copyViolation(const std::string& model, const std::str
 void ViolationScreenTest::tapRow(IllegalInfoController& list, int section) {
     list.tableView()->userTapRowAtIndexPath(ui::IndexPath::forRow(0, section));
     ui::testing::pump(50);
-}
-
-std::size_t ViolationScreenTest::callsOf(const std::string& jkid) {
-    std::size_t n = 0;
-    for (const auto& call : app.fake().calls()) n += call.jkid == jkid;
-    return n;
 }
 
 }  // namespace violationtest

@@ -1,6 +1,7 @@
 #pragma once
-// A logged-in application with the violation scenes, and helpers that open the violation list
-// the way the licence and vehicle record screens do and add violations to the fake's world.
+// The application with the violation scenes against the fake service; logged in, with helpers
+// that open the violation list the way the licence and vehicle record screens do and add
+// violations to the fake's world.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 #include <string>
 
 #include "app/main_tab_bar_view_controller.h"
-#include "app_harness.h"
+#include "app/testing/app_harness.h"
 
 class IllegalInfoController;
 
@@ -19,7 +20,17 @@ inline constexpr char kLicenceNumber[] = "990102199001011234";
 inline constexpr char kArchiveNumber[] = "990100123456";
 inline constexpr char kAuthority[] = "岵A";
 
-class ViolationScreenTest : public ::testing::Test {
+// The application harness with the violation scenes registered and the notices forgotten; not
+// launched yet.
+class ViolationAppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    app::testing::AppHarness app;
+};
+
+// The application launched and logged in as demo01.
+class ViolationScreenTest : public ViolationAppTest {
 protected:
     void SetUp() override;
 
@@ -35,10 +46,7 @@ protected:
     void copyViolation(const std::string& model, const std::string& prefix, int count, const std::string& jszh);
     // Taps the row of section `section` of the list.
     void tapRow(IllegalInfoController& list, int section);
-    // The number of calls of interface `jkid` received so far.
-    std::size_t callsOf(const std::string& jkid);
 
-    apptest::AppHarness app;
     std::shared_ptr<MainTabBarViewController> tabs;
 
 private:

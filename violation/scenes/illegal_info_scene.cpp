@@ -1,11 +1,11 @@
 // The violation list: a paging table of violation cards, with its two segues.
 
-#include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
-#include "platform/label.h"
-#include "platform/segue.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/scene_style.h"
+#include "platform/views/label.h"
+#include "platform/controllers/segue.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 #include "violation/illegal_info_cell.h"
 #include "violation/illegal_info_controller.h"
 #include "violation/scenes/violation_scene_ids.h"
@@ -24,7 +24,7 @@ ui::Label* captionedValue(ui::View* content, double y, const QString& caption) {
 }
 
 ui::TableViewCell* makeIllegalInfoCell() {
-    auto* cell = new IllegalInfo_Cell(kIllegalInfoCell);
+    auto* cell = new IllegalInfo_Cell();
     ui::View* content = cell->contentView();
     cell->HPHM = captionedValue(content, 6, QStringLiteral("号牌号码"));
     cell->JSZH = captionedValue(content, 26, QStringLiteral("驾驶证号"));
@@ -43,7 +43,7 @@ ui::TableViewCell* makeIllegalInfoCell() {
 void buildIllegalInfo(IllegalInfoController& screen) {
     ui::TableView* table = screen.tableView();
     table->setRowHeight(kRowHeight);
-    table->registerPrototype(kIllegalInfoCell, makeIllegalInfoCell);
+    table->registerPrototype(IllegalInfo_Cell::kReuseIdentifier, makeIllegalInfoCell);
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The violation processing: the violation's rows, the licence choice and archive number, and the
 // processing and payment buttons.
 
-#include "app/right_detail_cell.h"
-#include "app/scenes/account_form_parts.h"
-#include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "app/kit/right_detail_cell.h"
+#include "app/kit/form_rows.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/scene_style.h"
+#include "platform/views/button.h"
+#include "platform/views/label.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 #include "violation/illegal_process_controller.h"
 #include "violation/scenes/violation_scene_ids.h"
 #include "violation/scenes/violation_scene_builders.h"

@@ -1,12 +1,12 @@
 // The news screen: the city row, then one card-like row per news item.
 
-#include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
-#include "platform/font.h"
-#include "platform/label.h"
-#include "platform/navigation_item.h"
-#include "platform/storyboard.h"
-#include "platform/table_view.h"
+#include "app/kit/storyboard_ids.h"
+#include "app/kit/scene_style.h"
+#include "platform/views/font.h"
+#include "platform/views/label.h"
+#include "platform/controllers/navigation_item.h"
+#include "platform/controllers/storyboard.h"
+#include "platform/itemviews/table_view.h"
 #include "violation/scenes/violation_scene_builders.h"
 #include "violation/scenes/violation_scene_ids.h"
 #include "violation/traffic_cell.h"
@@ -25,7 +25,7 @@ ui::TableViewCell* makeCityCell() {
 }
 
 ui::TableViewCell* makeNewsCell() {
-    auto* cell = new Traffic_Cell(kNewsCell);
+    auto* cell = new Traffic_Cell();
     cell->FBSJ = app::scenes::addLabel(cell->contentView(), QRectF(15, 6, 290, 20), QString(), 13,
                                        app::scenes::kHintText, Qt::AlignLeft);
     cell->XXNR = app::scenes::addLabel(cell->contentView(), QRectF(15, 28, 290, 86), QString(), 15, Qt::black,
@@ -38,7 +38,7 @@ void buildTrafficInfo(TrafficInfoController& screen) {
     screen.navigationItem().setTitle(QStringLiteral("交通路况"));
     ui::TableView* table = screen.tableView();
     table->registerPrototype(kCityCell, makeCityCell);
-    table->registerPrototype(kNewsCell, makeNewsCell);
+    table->registerPrototype(Traffic_Cell::kReuseIdentifier, makeNewsCell);
 }
 
 }  // namespace

@@ -1,33 +1,15 @@
-// The traffic-information menu: a grid of picture items on the screen's grey.
+// The traffic-information menu: the picture menu of the traffic tab.
 
-#include "app/image_and_lable_cell.h"
-#include "app/scenes/app_scenes.h"
-#include "app/scenes/scene_style.h"
-#include "platform/collection_view.h"
-#include "platform/storyboard.h"
+#include "app/kit/picture_menu.h"
 #include "violation/jtxx_controller.h"
 #include "violation/scenes/violation_scene_builders.h"
 
 namespace violation::scenes {
 
-namespace {
-
-const char* const kItemCell = "Image_Lable_Cell";
-
-void buildTrafficMenu(JTXX_Controller& menu) {
-    ui::CollectionView* grid = menu.collectionView();
-    grid->setBackgroundColor(app::scenes::kScreenBackground);
-    grid->setItemSize(QSizeF(90, 100));
-    grid->setSpacing(10);
-    grid->registerPrototype(kItemCell, [] { return new ImageAndLableCell(kItemCell); });
-}
-
-}  // namespace
-
-void registerTrafficMenuScene() {
+void registerTrafficMenuScene()
+{
     // A tab: its title and tab item come from the main tab bar.
-    ui::Storyboard::named(app::scenes::kMainStoryboard)
-        .registerScene<JTXX_Controller>(app::scenes::kTrafficMenu, buildTrafficMenu);
+    app::scenes::registerPictureMenuScene<JTXX_Controller>(app::scenes::kTrafficMenu);
 }
 
-}  // namespace violation::scenes
+} // namespace violation::scenes

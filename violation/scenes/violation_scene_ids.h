@@ -1,5 +1,6 @@
 #pragma once
-// Scene, segue and cell identifiers of the violation subsystem's screens.
+// Scene and segue identifiers of the violation subsystem's screens, and the reuse identifier of
+// its one plain cell; the reuse identifiers of its cell classes are declared with them.
 
 namespace violation::scenes {
 
@@ -14,14 +15,11 @@ inline constexpr char kWapPayment[] = "sbid_wapPayVew";
 inline constexpr char kIllegalInfoToPayment[] = "IllegalInfo_TO_Payment";
 inline constexpr char kIllegalInfoToProcess[] = "IllegalInfo_TO_Process";
 
-// Reuse identifier of a violation row.
-inline constexpr char kIllegalInfoCell[] = "IllegalInfo_Cell";
-
 // Storyboard2 scenes.
 inline constexpr char kTrafficInfo[] = "sbid_traffic_info";
 
-// Reuse identifiers of the news screen: the row of the chosen city and the row of a news item.
+// Reuse identifier of the news screen's row of the chosen city, a plain cell (the news rows are
+// Traffic_Cell's).
 inline constexpr char kCityCell[] = "rid_select_city";
-inline constexpr char kNewsCell[] = "rid_traffice_info";
 
 }  // namespace violation::scenes

@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/credential_store.h"
-#include "platform/keychain_credential_store.h"
+#include "platform/runtime/credential_store.h"
+#include "platform/runtime/keychain_credential_store.h"
 
 // Runs inside a private session bus with an unlocked keyring daemon (run_in_keyring_session.sh):
 // the application's store talks to a real Secret Service.

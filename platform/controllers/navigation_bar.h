@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/views/view.h"
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+// The bar at the top of a navigation controller: the top controller's title in the middle and,
+// when there is a screen to go back to, a back button on the left.
+class NavigationBar : public View {
+ public:
+  explicit NavigationBar(QWidget* parent = nullptr);
+
+  // An opaque bar (false) is drawn in solid colour; a translucent one (the default) lets the
+  // background shine through.
+  bool isTranslucent() const { return m_translucent; }
+  void setTranslucent(bool translucent);
+
+  QString titleText() const;
+  bool isBackButtonShown() const;
+  QString backButtonTitle() const;
+  // The back button itself (tests click it like a user).
+  QPushButton* backButton() const { return m_back; }
+
+  // Shows `title` and, when `backTitle` is not empty, the back button with that text.
+  void showItem(const QString& title, const QString& backTitle);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void applyLook();
+
+  QLabel* m_title;
+  QPushButton* m_back;
+  bool m_translucent = true;
+};
+
+}  // namespace ui

@@ -1,9 +1,0 @@
-#include "platform/uuid.h"
-
-#include <QUuid>
-
-namespace ui {
-
-QString makeUuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
-
-}  // namespace ui
