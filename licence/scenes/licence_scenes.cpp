@@ -1,0 +1,5 @@
+#include "licence/scenes/licence_scenes.h"
+
+#include "licence/scenes/licence_scene_builders.h"
+
+void registerLicenceScenes() { }

@@ -1,0 +1,5 @@
+#include "vehicle/scenes/vehicle_scenes.h"
+
+#include "vehicle/scenes/vehicle_scene_builders.h"
+
+void registerVehicleScenes() { }
