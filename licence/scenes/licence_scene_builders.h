@@ -8,5 +8,9 @@ namespace licence::scenes {
 void registerBizAppoint2Scene();
 // The appointment list with its three row prototypes.
 void registerBizQueryScene();
+// The two steps of the reissue application (MainStoryboard) and the segue between them.
+void registerReissueScenes();
+// The licence contact change (MainStoryboard).
+void registerChangeInfoScene();
 
 } // namespace licence::scenes

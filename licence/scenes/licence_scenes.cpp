@@ -6,4 +6,6 @@ void registerLicenceScenes()
 {
     licence::scenes::registerBizAppoint2Scene();
     licence::scenes::registerBizQueryScene();
+    licence::scenes::registerReissueScenes();
+    licence::scenes::registerChangeInfoScene();
 }

@@ -8,5 +8,9 @@ namespace vehicle::scenes {
 void registerBizAppointScene();
 // The appointment list "sbid_veh_YWYY" of Storyboard2 with its two row prototypes.
 void registerVehYWYYScene();
+// The document reissue "sbid_reissueNumberPlate" of Storyboard2.
+void registerReissueNumberPlateScene();
+// The owner contact change "sbid_veh_changeInfo" of Storyboard2.
+void registerVehChangeInfoScene();
 
 } // namespace vehicle::scenes

@@ -4,9 +4,12 @@
 
 namespace vehicle::scenes {
 
-// Storyboard2 scenes that code instantiates: the appointment booking and the appointment list.
+// Storyboard2 scenes that code instantiates: the appointment booking, the appointment list, the
+// document reissue and the owner contact change.
 inline constexpr char kBizAppoint[] = "sbid_ywyy_viewController";
 inline constexpr char kVehYWYY[] = "sbid_veh_YWYY";
+inline constexpr char kReissueNumberPlate[] = "sbid_reissueNumberPlate";
+inline constexpr char kVehChangeInfo[] = "sbid_veh_changeInfo";
 
 // The appointment list's row of the chosen vehicle, a plain cell (the appointments are
 // YWYY_Info_Cell's).

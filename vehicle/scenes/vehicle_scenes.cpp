@@ -6,4 +6,6 @@ void registerVehicleScenes()
 {
     vehicle::scenes::registerBizAppointScene();
     vehicle::scenes::registerVehYWYYScene();
+    vehicle::scenes::registerReissueNumberPlateScene();
+    vehicle::scenes::registerVehChangeInfoScene();
 }
