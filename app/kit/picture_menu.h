@@ -11,7 +11,7 @@
 // The data source of a picture menu: one section with one item per entry of aryImages, each an
 // "Image_Lable_Cell" (ImageAndLableCell) whose `img` shows the picture aryImages names at the
 // item's index and whose `label` shows aryLabels' title at that index (none when aryLabels is
-// shorter). A menu fills both lists in viewDidLoad and answers taps in
+// shorter; a title too long for the item's width in a smaller font). A menu fills both lists in viewDidLoad and answers taps in
 // collectionViewDidSelectItemAtIndexPath.
 class PictureMenuController : public ui::CollectionViewController
 {

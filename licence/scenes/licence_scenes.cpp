@@ -2,4 +2,8 @@
 
 #include "licence/scenes/licence_scene_builders.h"
 
-void registerLicenceScenes() { }
+void registerLicenceScenes()
+{
+    licence::scenes::registerLicenceMenuScene();
+    licence::scenes::registerDrvLicenseSelectScene();
+}

@@ -2,4 +2,8 @@
 
 #include "vehicle/scenes/vehicle_scene_builders.h"
 
-void registerVehicleScenes() { }
+void registerVehicleScenes()
+{
+    vehicle::scenes::registerVehicleMenuScene();
+    vehicle::scenes::registerSelectVehicleScene();
+}

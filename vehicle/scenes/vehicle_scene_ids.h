@@ -1,0 +1,15 @@
+#pragma once
+// Scene identifiers of the vehicle subsystem's screens. The menu's own scene is the main tab bar's
+// tab app::scenes::kVehicleMenu (app/kit/storyboard_ids.h).
+
+namespace vehicle::scenes {
+
+// Storyboard2 scenes, instantiated by the screens' create.
+inline constexpr char kSelectVehicle[] = "sbid_selectVehicle";
+inline constexpr char kReissueNumberPlate[] = "sbid_reissueNumberPlate";
+inline constexpr char kBizAppoint[] = "sbid_ywyy_viewController";
+inline constexpr char kVehChangeInfo[] = "sbid_veh_changeInfo";
+inline constexpr char kVehFlowQuery[] = "sbid_clyw_biz_transact_query";
+inline constexpr char kVehYWYY[] = "sbid_veh_YWYY";
+
+} // namespace vehicle::scenes
