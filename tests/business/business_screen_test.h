@@ -13,6 +13,9 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+
+#include "platform/controllers/storyboard.h"
 
 namespace businesstest {
 
@@ -37,5 +40,15 @@ protected:
 
     std::shared_ptr<MainTabBarViewController> tabs;
 };
+
+// Registers a bare scene of class Screen as `sceneIdentifier` of `storyboard` unless the storyboard
+// has that scene already: a stand-in for a screen another part of the tree provides, so that a test
+// can follow a segue or a create to it and read what its entry operation received.
+template <class Screen> void registerStandInScene(const char *storyboard, const std::string &sceneIdentifier)
+{
+    ui::Storyboard &board = ui::Storyboard::named(storyboard);
+    if (!board.hasScene(sceneIdentifier))
+        board.registerScene<Screen>(sceneIdentifier, {});
+}
 
 } // namespace businesstest
