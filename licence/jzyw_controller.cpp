@@ -66,22 +66,15 @@ JZYW_Controller::JZYW_Controller() = default;
 void JZYW_Controller::viewDidLoad()
 {
     PictureMenuController::viewDidLoad();
-    aryImages.clear();
-    aryLabels.clear();
-    for (const Item &item : kItems) {
-        aryImages << QString::fromUtf8(item.picture);
-        aryLabels << QString::fromUtf8(item.label);
-    }
+    setItems(kItems);
     pUserInfo = NetSysUserVeh::instance();
 }
 
 void JZYW_Controller::collectionViewDidSelectItemAtIndexPath(ui::CollectionView *, const ui::IndexPath &indexPath)
 {
-    const int index = indexPath.item();
-    if (index < 0 || index >= static_cast<int>(kItems.size())) {
-        ui::Notice::showMessage(view(), QStringLiteral("暂无该功能!"));
+    const int index = tappedItem(indexPath);
+    if (index < 0)
         return;
-    }
     const Item &item = kItems[static_cast<std::size_t>(index)];
     if (item.realNameGate && !(pUserInfo && isFlagOne(pUserInfo->userInfo().SMBJ))) {
         ui::Notice::showMessage(view(), QStringLiteral("子模块需要实名认证后才能使用!"));

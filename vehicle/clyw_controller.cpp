@@ -53,18 +53,28 @@ void pushOnto(const std::weak_ptr<CLYW_Controller> &menu, const std::shared_ptr<
         navigation->pushViewController(screen, true);
 }
 
+// A next action that makes a new Screen, hands it its own copy of the record through `load` and
+// pushes it onto the menu's stack.
+template <class Screen, class Load>
+SelectVehicleInfoController::NextAction pushNew(std::weak_ptr<CLYW_Controller> menu, Load load)
+{
+    return [menu, load](VehicleInfoNode record) {
+        auto screen = Screen::create();
+        if (screen)
+            load(*screen, std::move(record));
+        pushOnto(menu, screen);
+    };
+}
+
 // The screens the menu opens: the only calls into them. The next action of an item that leads
-// through the vehicle selection (none for the others) makes a new business screen at each run and
-// hands it its own copy of the record.
+// through the vehicle selection (none for the others) makes a new business screen at each run.
 SelectVehicleInfoController::NextAction nextActionOf(Business business, std::weak_ptr<CLYW_Controller> menu)
 {
-    const auto reissue = [menu](const char *ywlx) {
-        return [menu, ywlx](VehicleInfoNode record) {
-            auto screen = ReissueNumberPlateController::create();
-            if (screen)
-                screen->loadInfoWithVehicleInfo(std::move(record), ywlx);
-            pushOnto(menu, screen);
-        };
+    const auto reissue = [&menu](const char *ywlx) {
+        return pushNew<ReissueNumberPlateController>(
+            menu, [ywlx](ReissueNumberPlateController &screen, VehicleInfoNode record) {
+                screen.loadInfoWithVehicleInfo(std::move(record), ywlx);
+            });
     };
     switch (business) {
     case Business::ReissuePlates:
@@ -74,19 +84,12 @@ SelectVehicleInfoController::NextAction nextActionOf(Business business, std::wea
     case Business::ReissueMark:
         return reissue("H");
     case Business::Booking:
-        return [menu](VehicleInfoNode record) {
-            auto screen = BizAppointController::create();
-            if (screen)
-                screen->loadInfoWithVehicle(std::move(record));
-            pushOnto(menu, screen);
-        };
+        return pushNew<BizAppointController>(menu, [](BizAppointController &screen, VehicleInfoNode record) {
+            screen.loadInfoWithVehicle(std::move(record));
+        });
     case Business::ContactChange:
-        return [menu](VehicleInfoNode record) {
-            auto screen = VehLicChangeInfoController::create();
-            if (screen)
-                screen->loadInfo(std::move(record));
-            pushOnto(menu, screen);
-        };
+        return pushNew<VehLicChangeInfoController>(menu,
+            [](VehLicChangeInfoController &screen, VehicleInfoNode record) { screen.loadInfo(std::move(record)); });
     case Business::FlowQuery:
     case Business::AppointmentList:
         break;
@@ -111,22 +114,15 @@ CLYW_Controller::CLYW_Controller() = default;
 void CLYW_Controller::viewDidLoad()
 {
     PictureMenuController::viewDidLoad();
-    aryImages.clear();
-    aryLabels.clear();
-    for (const Item &item : kItems) {
-        aryImages << QString::fromUtf8(item.picture);
-        aryLabels << QString::fromUtf8(item.label);
-    }
+    setItems(kItems);
     _usrInfo = NetSysUserVeh::instance()->userInfo();
 }
 
 void CLYW_Controller::collectionViewDidSelectItemAtIndexPath(ui::CollectionView *, const ui::IndexPath &indexPath)
 {
-    const int index = indexPath.item();
-    if (index < 0 || index >= static_cast<int>(kItems.size())) {
-        ui::Notice::showMessage(view(), QStringLiteral("暂无该功能!"));
+    const int index = tappedItem(indexPath);
+    if (index < 0)
         return;
-    }
     const Item &item = kItems[static_cast<std::size_t>(index)];
     const std::string realName = _usrInfo.SMBJ;
     if (item.realNameGate && !isFlagOne(realName)) {

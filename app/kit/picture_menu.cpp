@@ -6,6 +6,7 @@
 #include "app/kit/scene_style.h"
 #include "platform/itemviews/collection_view.h"
 #include "platform/media/image.h"
+#include "platform/overlays/notice.h"
 #include "platform/views/font.h"
 #include "platform/views/image_view.h"
 #include "platform/views/label.h"
@@ -49,6 +50,15 @@ ui::CollectionViewCell *PictureMenuController::collectionViewCellForItemAtIndexP
                 collectionView->itemSize().width());
     }
     return cell;
+}
+
+int PictureMenuController::tappedItem(const ui::IndexPath &indexPath)
+{
+    const int index = indexPath.item();
+    if (index >= 0 && index < aryImages.size())
+        return index;
+    ui::Notice::showMessage(view(), QStringLiteral("暂无该功能!"));
+    return -1;
 }
 
 namespace app::scenes {

@@ -23,6 +23,22 @@ public:
     int collectionViewNumberOfItemsInSection(ui::CollectionView *collectionView, int section) override;
     ui::CollectionViewCell *collectionViewCellForItemAtIndexPath(
         ui::CollectionView *collectionView, const ui::IndexPath &indexPath) override;
+
+protected:
+    // Fills aryImages and aryLabels from items, in order, each with a UTF-8 `picture` and `label`.
+    template <class Items> void setItems(const Items &items)
+    {
+        aryImages.clear();
+        aryLabels.clear();
+        for (const auto &item : items) {
+            aryImages << QString::fromUtf8(item.picture);
+            aryLabels << QString::fromUtf8(item.label);
+        }
+    }
+
+    // The index of a tapped item that is one of the menu's; -1, after the brief notice "暂无该功能!"
+    // over the menu, for any other.
+    int tappedItem(const ui::IndexPath &indexPath);
 };
 
 namespace app::scenes {

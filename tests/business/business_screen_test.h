@@ -17,6 +17,12 @@
 
 #include "platform/controllers/storyboard.h"
 
+namespace ui {
+class CollectionViewController;
+class NavigationController;
+class ViewController;
+} // namespace ui
+
 namespace businesstest {
 
 // The harness with every scene registered and the notices forgotten; not launched yet.
@@ -40,6 +46,15 @@ protected:
 
     std::shared_ptr<MainTabBarViewController> tabs;
 };
+
+// Taps, like a user, the tab whose scene is `sceneIdentifier`; the tab's screen, or null when the
+// tab bar has no such tab.
+std::shared_ptr<ui::ViewController> openTab(MainTabBarViewController &tabs, const std::string &sceneIdentifier);
+
+// Forgets the brief notices, then taps item `item` of `menu` like a user; the screen the tap pushed
+// onto `navigation`, or null when it pushed none.
+std::shared_ptr<ui::ViewController> tapMenuItem(
+    ui::CollectionViewController &menu, ui::NavigationController &navigation, int item);
 
 // Registers a bare scene of class Screen as `sceneIdentifier` of `storyboard` unless the storyboard
 // has that scene already: a stand-in for a screen another part of the tree provides, so that a test

@@ -80,15 +80,8 @@ protected:
         registerStandInScene<DrvLicChangeInfoController>(main, kDrvLicChangeInfo);
         registerStandInScene<ui::ViewController>(main, kDrvLicTransactQuery);
         registerStandInScene<ui::ViewController>(main, kDrvLicenseBizQuery);
-        const auto children = tabs->viewControllers();
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            if (children[i]->sceneIdentifier() == app::scenes::kLicenceMenu) {
-                ASSERT_TRUE(ui::testing::tapTab(*tabs, static_cast<int>(i)));
-                menu = std::dynamic_pointer_cast<JZYW_Controller>(children[i]);
-            }
-        }
+        menu = std::dynamic_pointer_cast<JZYW_Controller>(businesstest::openTab(*tabs, app::scenes::kLicenceMenu));
         ASSERT_TRUE(menu);
-        ui::testing::pump();
         navigation = tabs->navigationController();
         ASSERT_TRUE(navigation);
     }
@@ -107,12 +100,7 @@ protected:
     // Taps item `item` like a user; the screen it opened, or null when none was pushed.
     std::shared_ptr<ui::ViewController> tapItem(int item)
     {
-        ui::Notice::clearHistory();
-        const std::size_t before = navigation->viewControllers().size();
-        menu->collectionView()->userTapItemAtIndexPath(ui::IndexPath::forItem(item, 0));
-        ui::testing::pump();
-        const auto stack = navigation->viewControllers();
-        return stack.size() > before ? stack.back() : nullptr;
+        return businesstest::tapMenuItem(*menu, *navigation, item);
     }
 
     void goBack()

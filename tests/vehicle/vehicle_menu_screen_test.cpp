@@ -82,15 +82,8 @@ public:
         tabs = m_app.launchAndLogin(QStringLiteral("demo01"), QStringLiteral("demo123"));
         ASSERT_TRUE(tabs);
         registerBusinessStandIns();
-        const auto children = tabs->viewControllers();
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            if (children[i]->sceneIdentifier() == app::scenes::kVehicleMenu) {
-                ASSERT_TRUE(ui::testing::tapTab(*tabs, static_cast<int>(i)));
-                menu = std::dynamic_pointer_cast<CLYW_Controller>(children[i]);
-            }
-        }
+        menu = std::dynamic_pointer_cast<CLYW_Controller>(businesstest::openTab(*tabs, app::scenes::kVehicleMenu));
         ASSERT_TRUE(menu);
-        ui::testing::pump();
         navigation = tabs->navigationController();
         ASSERT_TRUE(navigation);
         ui::Notice::clearHistory();
@@ -99,12 +92,7 @@ public:
     // Taps item `item` like a user; the screen it pushed, or null.
     std::shared_ptr<ui::ViewController> tapItem(int item)
     {
-        ui::Notice::clearHistory();
-        const std::size_t before = navigation->viewControllers().size();
-        menu->collectionView()->userTapItemAtIndexPath(ui::IndexPath::forItem(item, 0));
-        ui::testing::pump();
-        const auto stack = navigation->viewControllers();
-        return stack.size() > before ? stack.back() : nullptr;
+        return businesstest::tapMenuItem(*menu, *navigation, item);
     }
 
     void goBackTo(const std::shared_ptr<ui::ViewController> &screen)

@@ -63,24 +63,34 @@ void drawArrow(QPainter &p)
     p.drawPath(head);
 }
 
+// The face of a driving licence within `card`: the holder's portrait on the left, three lines of
+// text on the right.
+void drawCardFace(QPainter &p, const QColor &c, const QRectF &card, double lineWidth)
+{
+    const auto at = [&card](double x, double y) {
+        return QPointF(card.left() + x * card.width(), card.top() + y * card.height());
+    };
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(at(0.24, 0.35), 0.095 * card.width(), 0.095 * card.width());
+    QPainterPath shoulders;
+    shoulders.moveTo(at(0.08, 0.8));
+    shoulders.cubicTo(at(0.08, 0.5), at(0.4, 0.5), at(0.4, 0.8));
+    shoulders.closeSubpath();
+    p.drawPath(shoulders);
+    p.setPen(pen(c, lineWidth));
+    p.drawLine(at(0.5, 0.3), at(0.85, 0.3));
+    p.drawLine(at(0.5, 0.52), at(0.85, 0.52));
+    p.drawLine(at(0.5, 0.74), at(0.69, 0.74));
+}
+
 // A driving licence: a card with a portrait and text lines.
 void drawLicence(QPainter &p, const QColor &c)
 {
     p.setPen(pen(c, 2.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(2, 6, 26, 18), 3, 3);
-    p.setBrush(c);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(9.5, 12.5), 2.6, 2.6);
-    QPainterPath body;
-    body.moveTo(5, 20.5);
-    body.cubicTo(5, 16, 14, 16, 14, 20.5);
-    body.closeSubpath();
-    p.drawPath(body);
-    p.setPen(pen(c, 1.8));
-    p.drawLine(QPointF(17, 12), QPointF(25, 12));
-    p.drawLine(QPointF(17, 16), QPointF(25, 16));
-    p.drawLine(QPointF(17, 20), QPointF(22, 20));
+    drawCardFace(p, c, QRectF(2, 6, 26, 18), 1.8);
 }
 
 // A car seen from the side.
@@ -349,18 +359,7 @@ void drawLicenceCard(QPainter &p, const QColor &tile, CardState state)
         p.setBrush(kWhite);
         p.drawRoundedRect(card, 4, 4);
     }
-    p.setPen(Qt::NoPen);
-    p.setBrush(detail);
-    p.drawEllipse(QPointF(17, 23.5), 3.6, 3.6);
-    QPainterPath shoulders;
-    shoulders.moveTo(11, 35.5);
-    shoulders.cubicTo(11, 27.5, 23, 27.5, 23, 35.5);
-    shoulders.closeSubpath();
-    p.drawPath(shoulders);
-    p.setPen(pen(detail, 2.2));
-    p.drawLine(QPointF(27, 22), QPointF(40, 22));
-    p.drawLine(QPointF(27, 28), QPointF(40, 28));
-    p.drawLine(QPointF(27, 34), QPointF(34, 34));
+    drawCardFace(p, detail, card, 2.2);
     if (state == CardState::Torn) {
         QPainterPath tear;
         tear.moveTo(29, 12);
