@@ -12,5 +12,9 @@ void registerBizQueryScene();
 void registerReissueScenes();
 // The licence contact change (MainStoryboard).
 void registerChangeInfoScene();
+// The licence menu, the main storyboard's tab scene of the same name, with the segues leaving it.
+void registerLicenceMenuScene();
+// The licence selection with its two segues to the booking and the contact change.
+void registerDrvLicenseSelectScene();
 
 } // namespace licence::scenes

@@ -1,18 +1,30 @@
 #pragma once
 // Scene and segue identifiers of the driver-licence subsystem's screens and the reuse identifiers
-// of their plain cells.
+// of their plain cells. The menu's own scene is the main tab bar's tab app::scenes::kLicenceMenu
+// (app/kit/storyboard_ids.h).
 
 namespace licence::scenes {
 
-// MainStoryboard scenes, registered under their screen class names: the appointment booking
-// (reached by "BIZAppoint_TO_BIZAppoint2" from the licence selection), the appointment list
-// (reached by "JZYW_TO_BIZQuery" from the licence menu), the two steps of the reissue application
-// and the contact change.
-inline constexpr char kBizAppoint2[] = "DrvLicenseBizAppointController2";
-inline constexpr char kBizQuery[] = "DrvLicenseBizQueryController";
+// MainStoryboard scenes, registered under their screen class names.
+inline constexpr char kDrvLicenseSelect[] = "DrvLicenseSelectController";
 inline constexpr char kDrvLicenseReissue[] = "DrvLicenseReissueController";
 inline constexpr char kDrvLicenseReissue2[] = "DrvLicenseReissueController2";
+inline constexpr char kBizAppoint2[] = "DrvLicenseBizAppointController2";
 inline constexpr char kDrvLicChangeInfo[] = "DrvLicChangeInfoController";
+inline constexpr char kDrvLicTransactQuery[] = "DrvLicTransactQueryController";
+inline constexpr char kBizQuery[] = "DrvLicenseBizQueryController";
+
+// Segues leaving the licence menu.
+inline constexpr char kMenuToLostReissue[] = "BIZAppoint_TO_LostReissueDrvLic";
+inline constexpr char kMenuToDamageReissue[] = "BIZAppoint_TO_DamageReissueDrvLic";
+inline constexpr char kMenuToAppointSelect[] = "JZYW_TO_BIZAppoint";
+inline constexpr char kMenuToContactSelect[] = "JZYW_TO_ConcatChange";
+inline constexpr char kMenuToTransactQuery[] = "JZYW_TO_BIZTransactionQuery";
+inline constexpr char kMenuToAppointQuery[] = "JZYW_TO_BIZQuery";
+
+// Segues leaving the licence selection; the menu names the one the selection performs.
+inline constexpr char kSelectToAppoint[] = "BIZAppoint_TO_BIZAppoint2";
+inline constexpr char kSelectToChangeInfo[] = "DrvLicSelect_TO_DrvLicChangeInfo";
 
 // The segue from step 1 to step 2 of the reissue application.
 inline constexpr char kReissue1To2[] = "drvLostReissue1_To_2";

@@ -8,4 +8,6 @@ void registerLicenceScenes()
     licence::scenes::registerBizQueryScene();
     licence::scenes::registerReissueScenes();
     licence::scenes::registerChangeInfoScene();
+    licence::scenes::registerLicenceMenuScene();
+    licence::scenes::registerDrvLicenseSelectScene();
 }

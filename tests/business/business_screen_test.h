@@ -13,6 +13,15 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+
+#include "platform/controllers/storyboard.h"
+
+namespace ui {
+class CollectionViewController;
+class NavigationController;
+class ViewController;
+} // namespace ui
 
 namespace businesstest {
 
@@ -37,5 +46,24 @@ protected:
 
     std::shared_ptr<MainTabBarViewController> tabs;
 };
+
+// Taps, like a user, the tab whose scene is `sceneIdentifier`; the tab's screen, or null when the
+// tab bar has no such tab.
+std::shared_ptr<ui::ViewController> openTab(MainTabBarViewController &tabs, const std::string &sceneIdentifier);
+
+// Forgets the brief notices, then taps item `item` of `menu` like a user; the screen the tap pushed
+// onto `navigation`, or null when it pushed none.
+std::shared_ptr<ui::ViewController> tapMenuItem(
+    ui::CollectionViewController &menu, ui::NavigationController &navigation, int item);
+
+// Registers a bare scene of class Screen as `sceneIdentifier` of `storyboard` unless the storyboard
+// has that scene already: a stand-in for a screen another part of the tree provides, so that a test
+// can follow a segue or a create to it and read what its entry operation received.
+template <class Screen> void registerStandInScene(const char *storyboard, const std::string &sceneIdentifier)
+{
+    ui::Storyboard &board = ui::Storyboard::named(storyboard);
+    if (!board.hasScene(sceneIdentifier))
+        board.registerScene<Screen>(sceneIdentifier, {});
+}
 
 } // namespace businesstest

@@ -12,5 +12,9 @@ void registerVehYWYYScene();
 void registerReissueNumberPlateScene();
 // The owner contact change "sbid_veh_changeInfo" of Storyboard2.
 void registerVehChangeInfoScene();
+// The vehicle menu, the main storyboard's tab scene of the same name.
+void registerVehicleMenuScene();
+// The vehicle selection "sbid_selectVehicle" of Storyboard2.
+void registerSelectVehicleScene();
 
 } // namespace vehicle::scenes

@@ -1,15 +1,17 @@
 #pragma once
 // Scene identifiers of the vehicle subsystem's screens and the reuse identifiers of their plain
-// cells; the reuse identifiers of its cell classes are declared with them.
+// cells; the reuse identifiers of its cell classes are declared with them. The menu's own scene
+// is the main tab bar's tab app::scenes::kVehicleMenu (app/kit/storyboard_ids.h).
 
 namespace vehicle::scenes {
 
-// Storyboard2 scenes that code instantiates: the appointment booking, the appointment list, the
-// document reissue and the owner contact change.
-inline constexpr char kBizAppoint[] = "sbid_ywyy_viewController";
-inline constexpr char kVehYWYY[] = "sbid_veh_YWYY";
+// Storyboard2 scenes, instantiated by the screens' create.
+inline constexpr char kSelectVehicle[] = "sbid_selectVehicle";
 inline constexpr char kReissueNumberPlate[] = "sbid_reissueNumberPlate";
+inline constexpr char kBizAppoint[] = "sbid_ywyy_viewController";
 inline constexpr char kVehChangeInfo[] = "sbid_veh_changeInfo";
+inline constexpr char kVehFlowQuery[] = "sbid_clyw_biz_transact_query";
+inline constexpr char kVehYWYY[] = "sbid_veh_YWYY";
 
 // The appointment list's row of the chosen vehicle, a plain cell (the appointments are
 // YWYY_Info_Cell's).

@@ -8,4 +8,6 @@ void registerVehicleScenes()
     vehicle::scenes::registerVehYWYYScene();
     vehicle::scenes::registerReissueNumberPlateScene();
     vehicle::scenes::registerVehChangeInfoScene();
+    vehicle::scenes::registerVehicleMenuScene();
+    vehicle::scenes::registerSelectVehicleScene();
 }
