@@ -2,4 +2,7 @@
 
 #include "licence/scenes/licence_scene_builders.h"
 
-void registerLicenceScenes() { }
+void registerLicenceScenes()
+{
+    licence::scenes::registerDrvLicTransactQueryScene();
+}
