@@ -2,4 +2,7 @@
 
 #include "vehicle/scenes/vehicle_scene_builders.h"
 
-void registerVehicleScenes() { }
+void registerVehicleScenes()
+{
+    vehicle::scenes::registerVehFlowQueryScene();
+}
