@@ -41,13 +41,9 @@ void DrvLicTransactQueryController::viewDidLoad()
 
 void DrvLicTransactQueryController::select_BizType(const ui::IndexPath &)
 {
-    // The dialog's rows are the names; picks are checked against this screen's lists.
     showPick(QStringLiteral("选择业务类型"), _arr_ywlx, [this](std::size_t row) {
-        if (row >= _arr_ywlx_code.size())
-            return;
         _sel_ywlx_index = static_cast<int>(row);
         _sel_ywlx_title = _arr_ywlx.at(_sel_ywlx_index);
-        tableView()->reloadData();
     });
 }
 
@@ -61,7 +57,6 @@ void DrvLicTransactQueryController::select_DrvLic(const ui::IndexPath &)
     showPick(QStringLiteral("选择驾驶证"), texts, [this, licences, texts](std::size_t row) {
         _sel_jz_info = licences.at(row);
         _sel_jz_title = texts.at(static_cast<int>(row));
-        tableView()->reloadData();
     });
 }
 
@@ -74,14 +69,9 @@ void DrvLicTransactQueryController::query(ui::Button *)
     const std::string fzjg = _sel_jz_info.FZJG;
     const std::string sfzmhm = _sel_jz_info.SFZMHM;
     const std::string ywyy = _arr_ywlx_code.at(static_cast<std::size_t>(_sel_ywlx_index));
-    // The screen lives until the completion has run (the query holds it).
     runQuery<DrvLicBiz_API, DrvFlowInfoParser>(
         [fzjg, sfzmhm, ywyy](DrvLicBiz_API &api) { return api.queryDrvFlow(fzjg, sfzmhm, kLicenceBizClass, ywyy); },
-        [this](DrvFlowInfoParser &&result, const DrvLicBiz_API &api) {
-            _drvFlowInfoParser = std::move(result);
-            tableView()->reloadData();
-            showOutcome(api._success, _drvFlowInfoParser.total < 1, api.error);
-        });
+        _drvFlowInfoParser, [](const DrvFlowInfoParser &result) { return result.total < 1; });
 }
 
 void DrvLicTransactQueryController::gotoPayView(DrvFlowInfoNode node)
@@ -102,15 +92,14 @@ std::size_t DrvLicTransactQueryController::cardCount() const
     return _drvFlowInfoParser.vc_info.size();
 }
 
-ui::TableViewCell *DrvLicTransactQueryController::choiceCell(ui::TableView *tableView, const ui::IndexPath &indexPath)
+const char *DrvLicTransactQueryController::choiceRowIdentifier(int row) const
 {
-    const bool typeRow = indexPath.row == 0;
-    ui::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(
-        typeRow ? licence::scenes::kSelectBizTypeCell : licence::scenes::kSelectDrvLicCell, indexPath);
-    const QString &chosen = typeRow ? _sel_ywlx_title : _sel_jz_title;
-    if (!chosen.isEmpty())
-        cell->textLabel()->setText(chosen);
-    return cell;
+    return row == 0 ? licence::scenes::kSelectBizTypeCell : licence::scenes::kSelectDrvLicCell;
+}
+
+QString DrvLicTransactQueryController::choiceRowText(int row) const
+{
+    return row == 0 ? _sel_ywlx_title : _sel_jz_title;
 }
 
 ui::TableViewCell *DrvLicTransactQueryController::cardCell(

@@ -50,7 +50,8 @@ public:
 
 protected:
     std::size_t cardCount() const override;
-    ui::TableViewCell *choiceCell(ui::TableView *tableView, const ui::IndexPath &indexPath) override;
+    const char *choiceRowIdentifier(int row) const override;
+    QString choiceRowText(int row) const override;
     ui::TableViewCell *cardCell(ui::TableView *tableView, const ui::IndexPath &indexPath, std::size_t card) override;
     void choiceSelected(int row) override;
     void cardSelected(std::size_t card) override;

@@ -65,7 +65,6 @@ void VehFlowQuery::showSelectVehicleDialog()
     showPick(QStringLiteral("选择车辆"), texts, [this, vehicles, texts](std::size_t row) {
         _sel_cl_info = vehicles.at(row);
         _sel_cl_cell_title = texts.at(static_cast<int>(row));
-        tableView()->reloadData();
     });
 }
 
@@ -77,7 +76,6 @@ void VehFlowQuery::showSelectBizType()
     showPick(QStringLiteral("选择业务类型"), names, [this, names](std::size_t row) {
         _sel_bizType_code = kBizTypes[row].code;
         _sel_bizType_cell_title = names.at(static_cast<int>(row));
-        tableView()->reloadData();
     });
 }
 
@@ -94,13 +92,8 @@ void VehFlowQuery::queryAction(ui::Button *)
     }
     const CL_Info vehicle = _sel_cl_info;
     const std::string code = *_sel_bizType_code;
-    // The screen lives until the completion has run (the query holds it).
     runQuery<VehBizAPI, VehFlowInfoParser>([vehicle, code](VehBizAPI &api) { return api.queryVehFlow(vehicle, code); },
-        [this](VehFlowInfoParser &&result, const VehBizAPI &api) {
-            _veh_flow_parser = std::move(result);
-            tableView()->reloadData();
-            showOutcome(api._success, _veh_flow_parser.vc_info.empty(), api.error);
-        });
+        _veh_flow_parser, [](const VehFlowInfoParser &result) { return result.vc_info.empty(); });
 }
 
 void VehFlowQuery::bindInfoWithCell(BizInfoVeh_Cell *cell, const VehFlowInfoNode &node)
@@ -126,13 +119,14 @@ std::size_t VehFlowQuery::cardCount() const
     return _veh_flow_parser.vc_info.size();
 }
 
-ui::TableViewCell *VehFlowQuery::choiceCell(ui::TableView *tableView, const ui::IndexPath &indexPath)
+const char *VehFlowQuery::choiceRowIdentifier(int row) const
 {
-    const bool vehicleRow = indexPath.row == 0;
-    ui::TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(
-        vehicleRow ? vehicle::scenes::kSelectVehicleCell : vehicle::scenes::kSelectBizTypeCell, indexPath);
-    cell->textLabel()->setText(vehicleRow ? _sel_cl_cell_title : _sel_bizType_cell_title);
-    return cell;
+    return row == 0 ? vehicle::scenes::kSelectVehicleCell : vehicle::scenes::kSelectBizTypeCell;
+}
+
+QString VehFlowQuery::choiceRowText(int row) const
+{
+    return row == 0 ? _sel_cl_cell_title : _sel_bizType_cell_title;
 }
 
 ui::TableViewCell *VehFlowQuery::cardCell(ui::TableView *tableView, const ui::IndexPath &indexPath, std::size_t card)

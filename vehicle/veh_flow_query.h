@@ -64,7 +64,8 @@ public:
 
 protected:
     std::size_t cardCount() const override;
-    ui::TableViewCell *choiceCell(ui::TableView *tableView, const ui::IndexPath &indexPath) override;
+    const char *choiceRowIdentifier(int row) const override;
+    QString choiceRowText(int row) const override;
     ui::TableViewCell *cardCell(ui::TableView *tableView, const ui::IndexPath &indexPath, std::size_t card) override;
     void choiceSelected(int row) override;
     // The payment decision for the card's application.

@@ -3,8 +3,10 @@
 #include "app/kit/exapi.h"
 #include "app/kit/select_dialog_controller.h"
 #include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
 #include "platform/overlays/notice.h"
 #include "platform/runtime/text.h"
+#include "platform/views/label.h"
 
 const QString FlowQueryController::kNothingFound = QStringLiteral("没有查询到信息");
 
@@ -25,8 +27,14 @@ int FlowQueryController::tableViewNumberOfRowsInSection(ui::TableView *, int sec
 ui::TableViewCell *FlowQueryController::tableViewCellForRowAtIndexPath(
     ui::TableView *tableView, const ui::IndexPath &indexPath)
 {
-    if (indexPath.section == 0)
-        return choiceCell(tableView, indexPath);
+    if (indexPath.section == 0) {
+        ui::TableViewCell *cell
+            = tableView->dequeueReusableCellWithIdentifier(choiceRowIdentifier(indexPath.row), indexPath);
+        const QString text = choiceRowText(indexPath.row);
+        if (!text.isEmpty())
+            cell->textLabel()->setText(text);
+        return cell;
+    }
     return cardCell(tableView, indexPath, static_cast<std::size_t>(indexPath.section - 1));
 }
 
@@ -59,6 +67,7 @@ void FlowQueryController::showPick(
             if (!self || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= count)
                 return;
             picked(static_cast<std::size_t>(indexPath.row));
+            self->tableView()->reloadData();
         });
     dialog->show();
 }
@@ -69,8 +78,9 @@ bool FlowQueryController::runGuarded(std::function<void()> work, std::function<v
         &FlowQueryController::m_queryGuard, std::move(work), std::move(completion));
 }
 
-void FlowQueryController::showOutcome(bool success, bool nothingFound, const std::string &error)
+void FlowQueryController::showResult(bool success, bool nothingFound, const std::string &error)
 {
+    tableView()->reloadData();
     if (success) {
         if (nothingFound)
             ui::Notice::showMessage(view(), kNothingFound);

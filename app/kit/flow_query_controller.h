@@ -48,8 +48,10 @@ protected:
     FlowQueryController(double cardHeight, FailureShown failureShown);
 
     virtual std::size_t cardCount() const = 0;
-    // The cell of choice row 0 or 1.
-    virtual ui::TableViewCell *choiceCell(ui::TableView *tableView, const ui::IndexPath &indexPath) = 0;
+    // The reuse identifier of choice row 0 or 1, and what its text label shows ("" keeps the
+    // row's design text).
+    virtual const char *choiceRowIdentifier(int row) const = 0;
+    virtual QString choiceRowText(int row) const = 0;
     // The cell showing card `card`.
     virtual ui::TableViewCell *cardCell(ui::TableView *tableView, const ui::IndexPath &indexPath, std::size_t card) = 0;
     virtual void choiceSelected(int row) = 0;
@@ -57,27 +59,31 @@ protected:
 
     // Shows the pick dialog `title` listing `texts` (an empty list gives an empty dialog); a pick
     // calls `picked` with its row, and only while the screen lives (so `picked` may use the screen
-    // without holding it). Cancelling calls nothing.
+    // without holding it), then redraws the table. Cancelling calls nothing.
     void showPick(const QString &title, const QStringList &texts, std::function<void(std::size_t row)> picked);
 
-    // Runs one query: `call` on a new API object on the global queue, then `install` on the main
-    // thread with what it returned and the object (which lives until then). A query asked for
-    // while one runs is ignored: false, nothing sent.
+    // Runs one query: `call` on a new API object on the global queue; then, on the main thread,
+    // what it returned replaces `shown` (a field of the screen, which lives until then) whole, the
+    // table is redrawn, and the user is told how it ended: nothing more when it found something,
+    // the notice kNothingFound when it succeeded and `nothingFound` says so of the result, the API
+    // object's error text when it failed (by the screen's FailureShown). A query asked for while
+    // one runs is ignored: false, nothing sent.
     template <class Api, class Parser>
-    bool runQuery(std::function<Parser(Api &)> call, std::function<void(Parser &&, const Api &)> install)
+    bool runQuery(std::function<Parser(Api &)> call, Parser &shown, bool (*nothingFound)(const Parser &))
     {
         auto api = std::make_shared<Api>();
         auto result = std::make_shared<Parser>();
         return runGuarded([api, result, call] { *result = call(*api); },
-            [api, result, install] { install(std::move(*result), *api); });
+            [this, api, result, &shown, nothingFound] {
+                shown = std::move(*result);
+                showResult(api->_success, nothingFound(shown), api->error);
+            });
     }
-
-    // Tells how a query that has just been installed ended: nothing when it found something, the
-    // notice kNothingFound when it succeeded and `nothingFound`, the error text when it failed.
-    void showOutcome(bool success, bool nothingFound, const std::string &error);
 
 private:
     bool runGuarded(std::function<void()> work, std::function<void()> completion);
+    // Redraws the table from the result just installed, then tells how the query ended.
+    void showResult(bool success, bool nothingFound, const std::string &error);
 
     double m_cardHeight;
     FailureShown m_failureShown;

@@ -5,6 +5,7 @@
 #include "app/kit/flow_query_controller.h"
 #include "app/kit/form_rows.h"
 #include "app/kit/scene_style.h"
+#include "platform/itemviews/table_view.h"
 #include "platform/itemviews/table_view_cell.h"
 #include "platform/views/button.h"
 #include "platform/views/font.h"
@@ -50,25 +51,31 @@ private:
     ui::Label *m_caption;
 };
 
-} // namespace
-
-ui::TableViewCell *choiceRow(const std::string &reuseIdentifier, const QString &caption, const QString &designText)
+// The cell of a choice row; `trailing` points at the row's right end are left to the query button.
+ChoiceRowCell *makeChoiceRow(const ChoiceRow &design, double trailing)
 {
-    auto *cell = new ChoiceRowCell(reuseIdentifier, caption, 0);
-    cell->textLabel()->setText(designText);
-    cell->setAccessoryType(ui::TableViewCellAccessory::DisclosureIndicator);
+    auto *cell = new ChoiceRowCell(design.reuseIdentifier, design.caption, trailing);
+    cell->textLabel()->setText(design.designText);
     return cell;
 }
 
-ui::TableViewCell *choiceRowWithQuery(const std::string &reuseIdentifier, const QString &caption,
-    const QString &designText, std::function<void(ui::Button *)> onQuery)
+} // namespace
+
+void registerChoiceRows(
+    ui::TableView *table, const ChoiceRow &choice, const ChoiceRow &typeRow, std::function<void(ui::Button *)> onQuery)
 {
-    auto *cell = new ChoiceRowCell(reuseIdentifier, caption, kQueryWidth + kInset);
-    cell->textLabel()->setText(designText);
-    ui::Button *query = form::actionButton(cell->contentView(), kQueryTitle, true,
-        QRectF(kWidth - kInset - kQueryWidth, 5, kQueryWidth, kRowHeight - 10), std::move(onQuery));
-    query->setFont(ui::boldSystemFont(14));
-    return cell;
+    table->registerPrototype(choice.reuseIdentifier, [choice] {
+        ChoiceRowCell *cell = makeChoiceRow(choice, 0);
+        cell->setAccessoryType(ui::TableViewCellAccessory::DisclosureIndicator);
+        return cell;
+    });
+    table->registerPrototype(typeRow.reuseIdentifier, [typeRow, onQuery] {
+        ChoiceRowCell *cell = makeChoiceRow(typeRow, kQueryWidth + kInset);
+        ui::Button *query = form::actionButton(cell->contentView(), kQueryTitle, true,
+            QRectF(kWidth - kInset - kQueryWidth, 5, kQueryWidth, kRowHeight - 10), onQuery);
+        query->setFont(ui::boldSystemFont(14));
+        return cell;
+    });
 }
 
 void cardBackground(ui::TableViewCell *cell)
@@ -79,12 +86,12 @@ void cardBackground(ui::TableViewCell *cell)
     cell->contentView()->addSubview(band);
 }
 
-ui::Label *cardLine(ui::View *content, int line, const QString &caption)
+ui::Label *cardLine(ui::View *content, int line, const QString &caption, bool heading)
 {
     const double y = kCardTop + line * kCardLine;
     addLabel(content, QRectF(kInset, y, kCaptionWidth, kCardLine), caption, 13, kHintText, Qt::AlignLeft);
     return addLabel(content, QRectF(kInset + kCaptionWidth, y, kWidth - 2 * kInset - kCaptionWidth, kCardLine),
-        QString(), 14, Qt::black, Qt::AlignLeft);
+        QString(), heading ? 15 : 14, Qt::black, Qt::AlignLeft, heading);
 }
 
 } // namespace app::scenes::flowquery

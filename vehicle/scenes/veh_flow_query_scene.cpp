@@ -5,7 +5,6 @@
 #include "app/kit/storyboard_ids.h"
 #include "platform/controllers/storyboard.h"
 #include "platform/itemviews/table_view.h"
-#include "platform/views/font.h"
 #include "platform/views/label.h"
 #include "vehicle/biz_info_veh_cell.h"
 #include "vehicle/scenes/vehicle_scene_builders.h"
@@ -16,49 +15,41 @@ namespace vehicle::scenes {
 
 namespace {
 
-using app::scenes::flowquery::cardLine;
+namespace flowquery = app::scenes::flowquery;
 
 ui::TableViewCell *makeBizInfoVehCell()
 {
-    auto *cell = new BizInfoVeh_Cell();
-    app::scenes::flowquery::cardBackground(cell);
-    ui::View *content = cell->contentView();
-    cell->YWYY = cardLine(content, 0, QStringLiteral("业务类型"));
-    cell->YWYY->setFont(ui::boldSystemFont(15));
-    // The pay title shares the first line, at its right end.
+    auto *cell = flowquery::makeCard<BizInfoVeh_Cell>({
+        {&BizInfoVeh_Cell::YWYY, QStringLiteral("业务类型")},
+        {&BizInfoVeh_Cell::HPZL, QStringLiteral("号牌种类")},
+        {&BizInfoVeh_Cell::HPHM, QStringLiteral("号牌号码")},
+        {&BizInfoVeh_Cell::SYR, QStringLiteral("所有人")},
+        {&BizInfoVeh_Cell::PZSQYY, QStringLiteral("申请原因")},
+        {&BizInfoVeh_Cell::BLSJ, QStringLiteral("办理时间")},
+        {&BizInfoVeh_Cell::SLBJ, QStringLiteral("受理状态")},
+        {&BizInfoVeh_Cell::SHJG, QStringLiteral("审核结果")},
+        {&BizInfoVeh_Cell::JFBJ, QStringLiteral("缴费状态")},
+        {&BizInfoVeh_Cell::LXDH, QStringLiteral("联系电话")},
+        {&BizInfoVeh_Cell::LXDZ, QStringLiteral("联系地址")},
+    });
+    // The pay title shares the heading's line, at its right end.
     QRectF reason = cell->YWYY->frame();
     reason.setWidth(reason.width() - 80);
     cell->YWYY->setFrame(reason);
-    cell->JFBJ_TITLE = app::scenes::addLabel(content, QRectF(reason.right(), reason.top(), 80, reason.height()),
-        QStringLiteral("无需缴费"), 14, app::scenes::kBrandBlue, Qt::AlignRight, true);
-    cell->HPZL = cardLine(content, 1, QStringLiteral("号牌种类"));
-    cell->HPHM = cardLine(content, 2, QStringLiteral("号牌号码"));
-    cell->SYR = cardLine(content, 3, QStringLiteral("所有人"));
-    cell->PZSQYY = cardLine(content, 4, QStringLiteral("申请原因"));
-    cell->BLSJ = cardLine(content, 5, QStringLiteral("办理时间"));
-    cell->SLBJ = cardLine(content, 6, QStringLiteral("受理状态"));
-    cell->SHJG = cardLine(content, 7, QStringLiteral("审核结果"));
-    cell->JFBJ = cardLine(content, 8, QStringLiteral("缴费状态"));
-    cell->LXDH = cardLine(content, 9, QStringLiteral("联系电话"));
-    cell->LXDZ = cardLine(content, 10, QStringLiteral("联系地址"));
+    cell->JFBJ_TITLE
+        = app::scenes::addLabel(cell->contentView(), QRectF(reason.right(), reason.top(), 80, reason.height()),
+            QStringLiteral("无需缴费"), 14, app::scenes::kBrandBlue, Qt::AlignRight, true);
     cell->keepDesignTexts();
     return cell;
 }
 
 void buildVehFlowQuery(VehFlowQuery &screen)
 {
-    ui::TableView *table = screen.tableView();
-    table->registerPrototype(kSelectVehicleCell, [] {
-        return app::scenes::flowquery::choiceRow(
-            kSelectVehicleCell, QStringLiteral("车辆"), QStringLiteral("请选择机动车"));
-    });
-    // The query button ends the business-type row, as on the licence query.
-    auto onQuery = app::scenes::action(screen, &VehFlowQuery::queryAction);
-    table->registerPrototype(kSelectBizTypeCell, [onQuery] {
-        return app::scenes::flowquery::choiceRowWithQuery(
-            kSelectBizTypeCell, QStringLiteral("业务类型"), QStringLiteral("请选择业务类型"), onQuery);
-    });
-    table->registerPrototype(BizInfoVeh_Cell::kReuseIdentifier, makeBizInfoVehCell);
+    flowquery::registerChoiceRows(screen.tableView(),
+        {kSelectVehicleCell, QStringLiteral("车辆"), QStringLiteral("请选择机动车")},
+        {kSelectBizTypeCell, QStringLiteral("业务类型"), QStringLiteral("请选择业务类型")},
+        app::scenes::action(screen, &VehFlowQuery::queryAction));
+    screen.tableView()->registerPrototype(BizInfoVeh_Cell::kReuseIdentifier, makeBizInfoVehCell);
 }
 
 } // namespace
