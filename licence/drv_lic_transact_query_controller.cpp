@@ -94,7 +94,7 @@ std::size_t DrvLicTransactQueryController::cardCount() const
 
 const char *DrvLicTransactQueryController::choiceRowIdentifier(int row) const
 {
-    return row == 0 ? licence::scenes::kSelectBizTypeCell : licence::scenes::kSelectDrvLicCell;
+    return row == 0 ? licence::scenes::kTransactQueryBizTypeCell : licence::scenes::kTransactQueryDrvLicCell;
 }
 
 QString DrvLicTransactQueryController::choiceRowText(int row) const

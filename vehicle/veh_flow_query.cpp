@@ -121,7 +121,7 @@ std::size_t VehFlowQuery::cardCount() const
 
 const char *VehFlowQuery::choiceRowIdentifier(int row) const
 {
-    return row == 0 ? vehicle::scenes::kSelectVehicleCell : vehicle::scenes::kSelectBizTypeCell;
+    return row == 0 ? vehicle::scenes::kVehFlowQueryVehicleCell : vehicle::scenes::kVehFlowQueryBizTypeCell;
 }
 
 QString VehFlowQuery::choiceRowText(int row) const

@@ -34,8 +34,9 @@ ui::TableViewCell *makeBizInfoCell()
 void buildDrvLicTransactQuery(DrvLicTransactQueryController &screen)
 {
     ui::TableView *table = screen.tableView();
-    flowquery::registerChoiceRows(table, {kSelectDrvLicCell, QStringLiteral("驾驶证"), QStringLiteral("请选择驾驶证")},
-        {kSelectBizTypeCell, QStringLiteral("业务类型"), QStringLiteral("所有")},
+    flowquery::registerChoiceRows(table,
+        {kTransactQueryDrvLicCell, QStringLiteral("驾驶证"), QStringLiteral("请选择驾驶证")},
+        {kTransactQueryBizTypeCell, QStringLiteral("业务类型"), QStringLiteral("所有")},
         app::scenes::action(screen, &DrvLicTransactQueryController::query));
     table->registerPrototype(BizInfo_Cell::kReuseIdentifier, makeBizInfoCell);
 }
@@ -44,10 +45,9 @@ void buildDrvLicTransactQuery(DrvLicTransactQueryController &screen)
 
 void registerDrvLicTransactQueryScene()
 {
-    ui::Storyboard &board = ui::Storyboard::named(app::scenes::kMainStoryboard);
-    board.registerScene<DrvLicTransactQueryController>(kDrvLicTransactQuery, buildDrvLicTransactQuery,
-        [](DrvLicTransactQueryController &screen) { screen.setTitle(QStringLiteral("业务办理查询")); });
-    board.defineSegue(app::scenes::kLicenceMenu, kJzywToBizTransactionQuery, ui::SegueKind::Push, kDrvLicTransactQuery);
+    ui::Storyboard::named(app::scenes::kMainStoryboard)
+        .registerScene<DrvLicTransactQueryController>(kDrvLicTransactQuery, buildDrvLicTransactQuery,
+            [](DrvLicTransactQueryController &screen) { screen.setTitle(QStringLiteral("业务办理查询")); });
 }
 
 } // namespace licence::scenes

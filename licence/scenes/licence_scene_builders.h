@@ -4,7 +4,15 @@
 
 namespace licence::scenes {
 
-// The business query of MainStoryboard with its row prototypes, and the licence menu's segue to it.
+// The appointment booking, a static table.
+void registerBizAppoint2Scene();
+// The appointment list with its three row prototypes.
+void registerBizQueryScene();
+// The two steps of the reissue application (MainStoryboard) and the segue between them.
+void registerReissueScenes();
+// The licence contact change (MainStoryboard).
+void registerChangeInfoScene();
+// The business query of MainStoryboard with its row prototypes.
 void registerDrvLicTransactQueryScene();
 
 } // namespace licence::scenes

@@ -4,5 +4,9 @@
 
 void registerLicenceScenes()
 {
+    licence::scenes::registerBizAppoint2Scene();
+    licence::scenes::registerBizQueryScene();
+    licence::scenes::registerReissueScenes();
+    licence::scenes::registerChangeInfoScene();
     licence::scenes::registerDrvLicTransactQueryScene();
 }

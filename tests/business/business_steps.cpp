@@ -48,16 +48,6 @@ std::string formEncoded(const std::string &value)
 
 } // namespace
 
-std::shared_ptr<ui::ViewController> pushShown(ui::ViewController &from, std::shared_ptr<ui::ViewController> screen)
-{
-    auto navigation = from.navigationController();
-    if (!screen || !navigation)
-        return nullptr;
-    navigation->pushViewController(screen, true);
-    const bool shown = ui::testing::waitUntil([&] { return ui::testing::ScreenHarness::applicationTop() == screen; });
-    return shown ? screen : nullptr;
-}
-
 bool backTo(ui::ViewController &screen)
 {
     auto navigation = screen.navigationController();

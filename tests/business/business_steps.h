@@ -1,6 +1,6 @@
 #pragma once
-// Steps the business screens' tests share: entering a screen as its menu does, reading the pick
-// dialog shown, and paying on the bank's page.
+// Steps the business screens' tests share: going back to a screen, reading the pick dialog
+// shown, and paying on the bank's page.
 
 #include <QString>
 
@@ -14,14 +14,6 @@ class PaymentController;
 class WapPaymentController;
 
 namespace businesstest {
-
-// Pushes `screen` on the navigation stack of `from` (the tab bar) as a menu does; the screen once
-// it shows, or null.
-std::shared_ptr<ui::ViewController> pushShown(ui::ViewController &from, std::shared_ptr<ui::ViewController> screen);
-template <class Screen> std::shared_ptr<Screen> push(ui::ViewController &from, std::shared_ptr<Screen> screen)
-{
-    return std::dynamic_pointer_cast<Screen>(pushShown(from, std::move(screen)));
-}
 
 // Taps the back button until `screen` shows again; false when it does not.
 bool backTo(ui::ViewController &screen);

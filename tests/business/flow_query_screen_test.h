@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/kit/flow_query_controller.h"
+#include "business_screen_support.h"
 #include "business_screen_test.h"
 #include "business_steps.h"
 #include "platform/itemviews/table_view.h"

@@ -41,7 +41,9 @@ protected:
         auto screen = std::dynamic_pointer_cast<DrvLicTransactQueryController>(
             ui::Storyboard::named(app::scenes::kMainStoryboard)
                 .instantiateViewControllerWithIdentifier(licence::scenes::kDrvLicTransactQuery));
-        return businesstest::push(*tabs, screen);
+        if (screen)
+            businesstest::pushOnTabs(*tabs, screen);
+        return screen;
     }
 
     // The screen with 张三's licence chosen and queried for every reason.

@@ -39,7 +39,13 @@ class VehicleQueryTest : public businesstest::FlowQueryScreenTest
 {
 protected:
     // The query screen made by its create, pushed on the tab bar's stack as the menu does.
-    std::shared_ptr<VehFlowQuery> open() { return businesstest::push(*tabs, VehFlowQuery::create()); }
+    std::shared_ptr<VehFlowQuery> open()
+    {
+        auto screen = VehFlowQuery::create();
+        if (screen)
+            businesstest::pushOnTabs(*tabs, screen);
+        return screen;
+    }
 
     // The screen with A12345 and type `type` chosen, then queried.
     std::shared_ptr<VehFlowQuery> openAndQuery(int type)

@@ -46,8 +46,8 @@ ui::TableViewCell *makeBizInfoVehCell()
 void buildVehFlowQuery(VehFlowQuery &screen)
 {
     flowquery::registerChoiceRows(screen.tableView(),
-        {kSelectVehicleCell, QStringLiteral("车辆"), QStringLiteral("请选择机动车")},
-        {kSelectBizTypeCell, QStringLiteral("业务类型"), QStringLiteral("请选择业务类型")},
+        {kVehFlowQueryVehicleCell, QStringLiteral("车辆"), QStringLiteral("请选择机动车")},
+        {kVehFlowQueryBizTypeCell, QStringLiteral("业务类型"), QStringLiteral("请选择业务类型")},
         app::scenes::action(screen, &VehFlowQuery::queryAction));
     screen.tableView()->registerPrototype(BizInfoVeh_Cell::kReuseIdentifier, makeBizInfoVehCell);
 }

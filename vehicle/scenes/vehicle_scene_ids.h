@@ -1,15 +1,24 @@
 #pragma once
-// Scene and plain-cell identifiers of the vehicle subsystem's screens; the reuse identifiers of its
-// cell classes are declared with them.
+// Scene identifiers of the vehicle subsystem's screens and the reuse identifiers of their plain
+// cells; the reuse identifiers of its cell classes are declared with them.
 
 namespace vehicle::scenes {
 
-// Storyboard2: the business query.
-inline constexpr char kVehFlowQuery[] = "sbid_clyw_biz_transact_query";
+// Storyboard2 scenes that code instantiates: the appointment booking, the appointment list, the
+// document reissue and the owner contact change.
+inline constexpr char kBizAppoint[] = "sbid_ywyy_viewController";
+inline constexpr char kVehYWYY[] = "sbid_veh_YWYY";
+inline constexpr char kReissueNumberPlate[] = "sbid_reissueNumberPlate";
+inline constexpr char kVehChangeInfo[] = "sbid_veh_changeInfo";
 
-// Reuse identifiers of the business query's two choice rows, plain cells (its cards are
+// The appointment list's row of the chosen vehicle, a plain cell (the appointments are
+// YWYY_Info_Cell's).
+inline constexpr char kYWYYSelectVehicleCell[] = "rid_veh_YWYY_select_vehicle";
+
+// Storyboard2: the business query, and its two choice rows, plain cells (its cards are
 // BizInfoVeh_Cell's).
-inline constexpr char kSelectVehicleCell[] = "rid_cell_selectVehicle";
-inline constexpr char kSelectBizTypeCell[] = "rid_cell_selectBizType";
+inline constexpr char kVehFlowQuery[] = "sbid_clyw_biz_transact_query";
+inline constexpr char kVehFlowQueryVehicleCell[] = "rid_cell_selectVehicle";
+inline constexpr char kVehFlowQueryBizTypeCell[] = "rid_cell_selectBizType";
 
 } // namespace vehicle::scenes

@@ -4,5 +4,9 @@
 
 void registerVehicleScenes()
 {
+    vehicle::scenes::registerBizAppointScene();
+    vehicle::scenes::registerVehYWYYScene();
+    vehicle::scenes::registerReissueNumberPlateScene();
+    vehicle::scenes::registerVehChangeInfoScene();
     vehicle::scenes::registerVehFlowQueryScene();
 }
