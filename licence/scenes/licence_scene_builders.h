@@ -16,5 +16,7 @@ void registerChangeInfoScene();
 void registerLicenceMenuScene();
 // The licence selection with its two segues to the booking and the contact change.
 void registerDrvLicenseSelectScene();
+// The business query of MainStoryboard with its row prototypes.
+void registerDrvLicTransactQueryScene();
 
 } // namespace licence::scenes

@@ -35,4 +35,8 @@ inline constexpr char kSelectDrvLicCell[] = "SELECT_DRV_LIC_CELL";
 inline constexpr char kDrvBizInfoTitleCell[] = "DRV_BIZ_INFO_TITLE_CELL";
 inline constexpr char kDrvBizInfoRowCell[] = "DRV_BIZ_INFO_ROW_CELL";
 
+// The business query's two choice rows, plain cells (its cards are BizInfo_Cell's).
+inline constexpr char kTransactQueryBizTypeCell[] = "rid_select_bizType";
+inline constexpr char kTransactQueryDrvLicCell[] = "rid_select_drvLic";
+
 } // namespace licence::scenes

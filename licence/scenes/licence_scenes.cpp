@@ -10,4 +10,5 @@ void registerLicenceScenes()
     licence::scenes::registerChangeInfoScene();
     licence::scenes::registerLicenceMenuScene();
     licence::scenes::registerDrvLicenseSelectScene();
+    licence::scenes::registerDrvLicTransactQueryScene();
 }

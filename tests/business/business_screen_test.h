@@ -56,14 +56,4 @@ std::shared_ptr<ui::ViewController> openTab(MainTabBarViewController &tabs, cons
 std::shared_ptr<ui::ViewController> tapMenuItem(
     ui::CollectionViewController &menu, ui::NavigationController &navigation, int item);
 
-// Registers a bare scene of class Screen as `sceneIdentifier` of `storyboard` unless the storyboard
-// has that scene already: a stand-in for a screen another part of the tree provides, so that a test
-// can follow a segue or a create to it and read what its entry operation received.
-template <class Screen> void registerStandInScene(const char *storyboard, const std::string &sceneIdentifier)
-{
-    ui::Storyboard &board = ui::Storyboard::named(storyboard);
-    if (!board.hasScene(sceneIdentifier))
-        board.registerScene<Screen>(sceneIdentifier, {});
-}
-
 } // namespace businesstest

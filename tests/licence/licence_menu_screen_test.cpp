@@ -73,13 +73,6 @@ protected:
         BusinessScreenTest::SetUp();
         if (HasFatalFailure())
             return;
-        using businesstest::registerStandInScene;
-        const char *main = app::scenes::kMainStoryboard;
-        registerStandInScene<DrvLicenseReissueController>(main, kDrvLicenseReissue);
-        registerStandInScene<DrvLicenseBizAppointController2>(main, kBizAppoint2);
-        registerStandInScene<DrvLicChangeInfoController>(main, kDrvLicChangeInfo);
-        registerStandInScene<ui::ViewController>(main, kDrvLicTransactQuery);
-        registerStandInScene<ui::ViewController>(main, kBizQuery);
         menu = std::dynamic_pointer_cast<JZYW_Controller>(businesstest::openTab(*tabs, app::scenes::kLicenceMenu));
         ASSERT_TRUE(menu);
         navigation = tabs->navigationController();

@@ -38,19 +38,8 @@ namespace {
 
 using namespace vehicle::scenes;
 
-const char *const kStoryboard2 = app::scenes::kStoryboard2;
 
-// The business screens the menu and the selection open, and what their entry operations received.
-void registerBusinessStandIns()
-{
-    using businesstest::registerStandInScene;
-    registerStandInScene<ReissueNumberPlateController>(kStoryboard2, kReissueNumberPlate);
-    registerStandInScene<BizAppointController>(kStoryboard2, kBizAppoint);
-    registerStandInScene<VehLicChangeInfoController>(kStoryboard2, kVehChangeInfo);
-    registerStandInScene<VehFlowQuery>(kStoryboard2, kVehFlowQuery);
-    registerStandInScene<Veh_YWYY_Controller>(kStoryboard2, kVehYWYY);
-}
-
+// What the business screens the selection opens received through their entry operations.
 struct Received
 {
     VehicleInfoNode record;
@@ -81,7 +70,6 @@ public:
         m_app.fake().world().execute("UPDATE users SET SMBJ = '" + smbj + "' WHERE YHDH = 'demo01'");
         tabs = m_app.launchAndLogin(QStringLiteral("demo01"), QStringLiteral("demo123"));
         ASSERT_TRUE(tabs);
-        registerBusinessStandIns();
         menu = std::dynamic_pointer_cast<CLYW_Controller>(businesstest::openTab(*tabs, app::scenes::kVehicleMenu));
         ASSERT_TRUE(menu);
         navigation = tabs->navigationController();

@@ -16,5 +16,7 @@ void registerVehChangeInfoScene();
 void registerVehicleMenuScene();
 // The vehicle selection "sbid_selectVehicle" of Storyboard2.
 void registerSelectVehicleScene();
+// The business query "sbid_clyw_biz_transact_query" of Storyboard2 with its row prototypes.
+void registerVehFlowQueryScene();
 
 } // namespace vehicle::scenes

@@ -17,4 +17,8 @@ inline constexpr char kVehYWYY[] = "sbid_veh_YWYY";
 // YWYY_Info_Cell's).
 inline constexpr char kYWYYSelectVehicleCell[] = "rid_veh_YWYY_select_vehicle";
 
+// The business query's two choice rows, plain cells (its cards are BizInfoVeh_Cell's).
+inline constexpr char kVehFlowQueryVehicleCell[] = "rid_cell_selectVehicle";
+inline constexpr char kVehFlowQueryBizTypeCell[] = "rid_cell_selectBizType";
+
 } // namespace vehicle::scenes

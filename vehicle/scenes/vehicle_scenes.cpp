@@ -10,4 +10,5 @@ void registerVehicleScenes()
     vehicle::scenes::registerVehChangeInfoScene();
     vehicle::scenes::registerVehicleMenuScene();
     vehicle::scenes::registerSelectVehicleScene();
+    vehicle::scenes::registerVehFlowQueryScene();
 }
