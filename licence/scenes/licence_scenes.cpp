@@ -2,4 +2,9 @@
 
 #include "licence/scenes/licence_scene_builders.h"
 
-void registerLicenceScenes() { }
+void registerLicenceScenes()
+{
+    licence::scenes::registerMyLicencesScene();
+    licence::scenes::registerAddDriverLicenceScene();
+    licence::scenes::registerLicenceRecordScene();
+}
