@@ -2,4 +2,9 @@
 
 #include "vehicle/scenes/vehicle_scene_builders.h"
 
-void registerVehicleScenes() { }
+void registerVehicleScenes()
+{
+    vehicle::scenes::registerMyVehiclesScene();
+    vehicle::scenes::registerAddVehicleScene();
+    vehicle::scenes::registerVehicleRecordScene();
+}
