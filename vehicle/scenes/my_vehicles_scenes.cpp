@@ -33,12 +33,11 @@ ui::TableViewCell *makeVehicleInfoCell()
 {
     auto *cell = new VehicleInfo_Cell();
     ui::View *content = cell->contentView();
-    cell->HPHM = addLabel(content, QRectF(15, 8, 120, 24), QString(), 17, Qt::black, Qt::AlignLeft, true);
-    cell->C_HPZL = addLabel(content, QRectF(140, 8, 90, 24), QString(), 14, Qt::black, Qt::AlignLeft);
-    addLabel(content, QRectF(230, 8, 30, 24), QStringLiteral("发证"), 13, kHintText, Qt::AlignRight);
-    cell->FZJG = addLabel(content, QRectF(262, 8, 30, 24), QString(), 14, Qt::black, Qt::AlignRight);
-    addLabel(content, QRectF(15, 34, 60, 22), QStringLiteral("绑定时间"), 13, kHintText, Qt::AlignLeft);
-    cell->GXSJ = addLabel(content, QRectF(80, 34, 210, 22), QString(), 14, Qt::black, Qt::AlignLeft);
+    cell->HPHM = addLabel(content, QRectF(15, 8, 150, 24), QString(), 17, Qt::black, Qt::AlignLeft, true);
+    cell->C_HPZL = addLabel(content, QRectF(165, 8, 125, 24), QString(), 14, Qt::black, Qt::AlignRight);
+    addLabel(content, QRectF(15, 34, 56, 22), QStringLiteral("发证机关"), 13, kHintText, Qt::AlignLeft);
+    cell->FZJG = addLabel(content, QRectF(73, 34, 45, 22), QString(), 14, Qt::black, Qt::AlignLeft);
+    cell->GXSJ = addLabel(content, QRectF(120, 34, 170, 22), QString(), 13, kHintText, Qt::AlignRight);
     cell->setAccessoryType(ui::TableViewCellAccessory::DisclosureIndicator);
     return cell;
 }
@@ -68,9 +67,9 @@ void buildAddVehicle(AddVehicleController &c)
     card->addSubview(choose);
     separatorLine(card, 44);
     cardCaption(card, QStringLiteral("号牌号码"), 15, 44, 90);
-    addLabel(card, QRectF(105, 44, 20, 44), ui::text::fromUtf8(Settings::current().provincePlateChar()), 15, Qt::black,
+    addLabel(card, QRectF(105, 44, 16, 44), ui::text::fromUtf8(Settings::current().provincePlateChar()), 15, Qt::black,
         Qt::AlignLeft);
-    c.HPHM = cardField(card, QRectF(120, 51, 185, 30), QStringLiteral("如A12345"), false);
+    c.HPHM = cardField(card, QRectF(113, 51, 192, 30), QStringLiteral("如A12345"), false);
     separatorLine(card, 88);
     cardCaption(card, QStringLiteral("发动机号"), 15, 88, 90);
     c.FDJH = cardField(card, QRectF(105, 95, 200, 30), QStringLiteral("发动机号后6位"), false);
@@ -92,7 +91,7 @@ void buildVehicleRecord(VehicleController &c)
              detailCell(QStringLiteral("身份证明号码"), c.SFZMHM, false),
              detailCell(QStringLiteral("发证机关"), c.FZJG, false),
              detailCell(QStringLiteral("检验有效期止"), c.YXQZ, false),
-             detailCell(QStringLiteral("逾期未检验报废期止"), c.YQSYBFQZ, false),
+             detailCell(QStringLiteral("逾期检验报废期"), c.YQSYBFQZ, false),
              detailCell(QStringLiteral("强制报废期止"), c.QZBFQ, false),
              detailCell(QStringLiteral("机动车状态"), c.ZT, false)},
             QStringLiteral("机动车"), QString()},
