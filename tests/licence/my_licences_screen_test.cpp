@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/kit/right_detail_cell.h"
-#include "business_screen_test.h"
+#include "bound_list_test.h"
 #include "fakeservice/fault.h"
 #include "fakeservice/testing/call_helpers.h"
 #include "fakeservice/world.h"
@@ -60,28 +60,10 @@ QStringList rowOf(ui::TableView *table, int row)
     return {cell->XM->text(), cell->FZJG->text(), cell->SFZMHM->text()};
 }
 
-class MyLicencesTest : public businesstest::BusinessScreenTest
+class MyLicencesTest : public businesstest::BoundListTest
 {
 protected:
-    void TearDown() override { ui::MenuController::shared().setMenuVisible(false, false); }
-
-    std::shared_ptr<WDJZ_Controller> openMyLicences()
-    {
-        businesstest::openFromHub(app, *tabs, 0);
-        return app.waitForScreen<WDJZ_Controller>();
-    }
-
-    // Answers the newest alert with its only button and returns its message ("" when none).
-    static QString answerAlert()
-    {
-        ui::AlertView *alert = ui::testing::topAlert();
-        if (!alert)
-            return QString();
-        const QString message = alert->message();
-        alert->clickButtonAtIndex(0);
-        ui::testing::pump();
-        return message;
-    }
+    std::shared_ptr<WDJZ_Controller> openMyLicences() { return openList<WDJZ_Controller>(0); }
 
     // Waits for the binding's thread and its completion on the main queue.
     static void settleBinding(AddDirverLicenseController &screen)
@@ -89,15 +71,6 @@ protected:
         ASSERT_TRUE(ui::dispatch::waitForBackgroundWork(10000));
         ASSERT_TRUE(ui::testing::waitUntil([&] { return !screen.isBinding(); }));
         ui::testing::pump();
-    }
-
-    // Long-presses `row` for `seconds`; whether the menu "删除" came up.
-    bool pressRow(WDJZ_Controller &list, int row, double seconds = 1.2)
-    {
-        EXPECT_TRUE(ui::testing::longPressRow(list.tableView(), ui::IndexPath {0, row}, seconds));
-        ui::MenuController &menu = ui::MenuController::shared();
-        return menu.isMenuVisible() && menu.visibleItems().size() == 1
-            && menu.visibleItems()[0].title == QStringLiteral("删除");
     }
 };
 
@@ -112,7 +85,7 @@ TEST_F(MyLicencesTest, FromTheHubThroughBindingAndTheRecordToAPaidViolation)
     app.screenshot(QStringLiteral("my_licences"));
 
     // Unbind the licence by a long press, then bind it again.
-    ASSERT_TRUE(pressRow(*list, 0));
+    ASSERT_TRUE(pressRow(list->tableView(), 0));
     EXPECT_TRUE(list->tableView()->cellForRowAtIndexPath({0, 0})->isFirstResponder());
     app.screenshot(QStringLiteral("my_licences_menu"));
     app.fake().clearCalls();
@@ -376,7 +349,7 @@ TEST_F(LicenceUnbindingTest, APressUnbindsExactlyItsRow)
     // Below the rows, and a press that is too short (an ordinary tap: the record opens).
     ui::testing::longPress(list->tableView(), QPointF(160, list->tableView()->bounds().height() - 40), 1.2);
     EXPECT_FALSE(ui::MenuController::shared().isMenuVisible());
-    EXPECT_FALSE(pressRow(*list, 1, 0.5));
+    EXPECT_FALSE(pressRow(list->tableView(), 1, 0.5));
     auto record = app.waitForScreen<JSRXX_Controller>();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->licenceNumber(), "990103197001011111");
@@ -384,7 +357,7 @@ TEST_F(LicenceUnbindingTest, APressUnbindsExactlyItsRow)
     ASSERT_EQ(app.waitForScreen<WDJZ_Controller>(), list);
     EXPECT_TRUE(app.callsOf("RES_T022").empty());
 
-    ASSERT_TRUE(pressRow(*list, 1));
+    ASSERT_TRUE(pressRow(list->tableView(), 1));
     EXPECT_EQ(list->currentLicence().SXH, "900");
     app.fake().clearCalls();
     ASSERT_TRUE(ui::MenuController::shared().trigger(0));
@@ -403,7 +376,7 @@ TEST_F(LicenceUnbindingTest, AFailedUnbindingOrReloadKeepsTheRows)
     };
     for (const auto &fail : failures) {
         fail(app.fake());
-        ASSERT_TRUE(pressRow(*list, 1));
+        ASSERT_TRUE(pressRow(list->tableView(), 1));
         ASSERT_TRUE(ui::MenuController::shared().trigger(0));
         // The service's own text is not shown, and the list is not reloaded.
         EXPECT_EQ(answerAlert(), QStringLiteral("解除绑定失败"));
@@ -424,7 +397,7 @@ TEST_F(LicenceUnbindingTest, AFailedUnbindingOrReloadKeepsTheRows)
     // The holder's list changed under the table: a press on a row it no longer has does nothing.
     NetSysUserVeh::instance()->driverLicences().resize(1);
     app.fake().clearCalls();
-    EXPECT_FALSE(pressRow(*list, 1));
+    EXPECT_FALSE(pressRow(list->tableView(), 1));
     EXPECT_TRUE(app.interfaces().empty());
 }
 

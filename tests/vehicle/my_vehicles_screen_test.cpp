@@ -14,7 +14,7 @@
 #include "app/kit/exapi.h"
 #include "app/kit/right_detail_cell.h"
 #include "app/kit/select_dialog_controller.h"
-#include "business_screen_test.h"
+#include "bound_list_test.h"
 #include "fakeservice/fault.h"
 #include "fakeservice/testing/call_helpers.h"
 #include "fakeservice/world.h"
@@ -60,37 +60,10 @@ QStringList rowOf(ui::TableView *table, int row)
     return {cell->HPHM->text(), cell->FZJG->text(), cell->C_HPZL->text(), cell->GXSJ->text()};
 }
 
-class MyVehiclesTest : public businesstest::BusinessScreenTest
+class MyVehiclesTest : public businesstest::BoundListTest
 {
 protected:
-    void TearDown() override { ui::MenuController::shared().setMenuVisible(false, false); }
-
-    std::shared_ptr<WDCL_Controller> openMyVehicles()
-    {
-        businesstest::openFromHub(app, *tabs, 1);
-        return app.waitForScreen<WDCL_Controller>();
-    }
-
-    // Answers the newest alert with its only button and returns its message ("" when none).
-    static QString answerAlert()
-    {
-        ui::AlertView *alert = ui::testing::topAlert();
-        if (!alert)
-            return QString();
-        const QString message = alert->message();
-        alert->clickButtonAtIndex(0);
-        ui::testing::pump();
-        return message;
-    }
-
-    // Long-presses `row` for `seconds`; whether the menu "删除" came up.
-    static bool pressRow(WDCL_Controller &list, int row, double seconds = 1.2)
-    {
-        EXPECT_TRUE(ui::testing::longPressRow(list.tableView(), ui::IndexPath {0, row}, seconds));
-        ui::MenuController &menu = ui::MenuController::shared();
-        return menu.isMenuVisible() && menu.visibleItems().size() == 1
-            && menu.visibleItems()[0].title == QStringLiteral("删除");
-    }
+    std::shared_ptr<WDCL_Controller> openMyVehicles() { return openList<WDCL_Controller>(1); }
 
     // Opens the record of `row` and waits for its query to come back.
     std::shared_ptr<VehicleController> openRecord(WDCL_Controller &list, int row)
@@ -292,7 +265,7 @@ TEST_F(VehicleUnbindingTest, APressUnbindsExactlyItsRowAndAFailureKeepsIt)
     // Below the rows, and a press that is too short (an ordinary tap: the record opens).
     ui::testing::longPress(list->tableView(), QPointF(160, list->tableView()->bounds().height() - 40), 1.2);
     EXPECT_FALSE(ui::MenuController::shared().isMenuVisible());
-    EXPECT_FALSE(pressRow(*list, 1, 0.5));
+    EXPECT_FALSE(pressRow(list->tableView(), 1, 0.5));
     auto record = app.waitForScreen<VehicleController>();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->plate(), "A67890");
@@ -302,7 +275,7 @@ TEST_F(VehicleUnbindingTest, APressUnbindsExactlyItsRowAndAFailureKeepsIt)
 
     // A failed unbinding keeps the row.
     app.fake().injectFault("RES_T032", fake::Fault::dropConnection());
-    ASSERT_TRUE(pressRow(*list, 1));
+    ASSERT_TRUE(pressRow(list->tableView(), 1));
     EXPECT_EQ(list->selectedRow(), 1);
     EXPECT_TRUE(list->tableView()->cellForRowAtIndexPath({0, 1})->isFirstResponder());
     app.fake().clearCalls();
@@ -313,12 +286,12 @@ TEST_F(VehicleUnbindingTest, APressUnbindsExactlyItsRowAndAFailureKeepsIt)
 
     // The holder's list changes between the press and the menu's choice: nothing is unbound, and a
     // press on a row the list no longer has does nothing.
-    ASSERT_TRUE(pressRow(*list, 1));
+    ASSERT_TRUE(pressRow(list->tableView(), 1));
     NetSysUserVeh::instance()->vehicles().resize(1);
     app.fake().clearCalls();
     ASSERT_TRUE(ui::MenuController::shared().trigger(0));
     EXPECT_FALSE(ui::testing::topAlert());
-    EXPECT_FALSE(pressRow(*list, 1));
+    EXPECT_FALSE(pressRow(list->tableView(), 1));
     EXPECT_TRUE(app.interfaces().empty());
 
     // Back on screen the list is reloaded, and the press unbinds A67890 alone.
@@ -326,7 +299,7 @@ TEST_F(VehicleUnbindingTest, APressUnbindsExactlyItsRowAndAFailureKeepsIt)
     ASSERT_TRUE(ui::testing::tapBackButton(*list->navigationController()));
     ASSERT_EQ(app.waitForScreen<WDCL_Controller>(), list);
     ASSERT_EQ(list->tableView()->numberOfRowsInSection(0), 2);
-    ASSERT_TRUE(pressRow(*list, 1));
+    ASSERT_TRUE(pressRow(list->tableView(), 1));
     app.fake().clearCalls();
     ASSERT_TRUE(ui::MenuController::shared().trigger(0));
     EXPECT_EQ(answerAlert(), QStringLiteral("解除绑定成功"));
