@@ -286,11 +286,15 @@ TEST_F(VehicleUnbindingTest, APressUnbindsExactlyItsRowAndAFailureKeepsIt)
 
     // The holder's list changes between the press and the menu's choice: nothing is unbound, and a
     // press on a row the list no longer has does nothing.
-    ASSERT_TRUE(pressRow(list->tableView(), 1));
-    NetSysUserVeh::instance()->vehicles().resize(1);
+    std::vector<CL_Info> &held = NetSysUserVeh::instance()->vehicles();
     app.fake().clearCalls();
-    ASSERT_TRUE(ui::MenuController::shared().trigger(0));
-    EXPECT_FALSE(ui::testing::topAlert());
+    for (const auto &change :
+        std::vector<std::function<void()>> {[&] { std::swap(held[0], held[1]); }, [&] { held.resize(1); }}) {
+        ASSERT_TRUE(pressRow(list->tableView(), 1));
+        change();
+        ASSERT_TRUE(ui::MenuController::shared().trigger(0));
+        EXPECT_FALSE(ui::testing::topAlert());
+    }
     EXPECT_FALSE(pressRow(list->tableView(), 1));
     EXPECT_TRUE(app.interfaces().empty());
 
