@@ -23,8 +23,8 @@ std::optional<RowPress> beganRowPress(ui::TableView *table, ui::GestureRecognize
         return std::nullopt;
     RowPress press;
     press.point = recognizer->locationInView(table);
-    const std::optional<ui::IndexPath> indexPath = table->indexPathForRowAtPoint(press.point);
-    press.cell = indexPath ? table->cellForRowAtIndexPath(*indexPath) : nullptr;
+    press.indexPath = table->indexPathForRowAtPoint(press.point);
+    press.cell = press.indexPath ? table->cellForRowAtIndexPath(*press.indexPath) : nullptr;
     press.tag = press.cell ? press.cell->tag() : 0;
     return press;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The edit menu of a table row held down: the lists that delete or cancel an entry by a long press.
+// The edit menu of a table row held down: the lists that delete or cancel an entry by a long press
+// (the bound licences and vehicles offer "删除", the appointment lists "解除该预约信息").
 
 #include <QPointF>
 #include <QString>
+
+#include "platform/itemviews/index_path.h"
 
 #include <functional>
 #include <optional>
@@ -21,10 +24,12 @@ class TableViewCell;
 void addRowLongPress(ui::TableView *table, double seconds, ui::GestureRecognizerDelegate *delegate,
     std::function<void(ui::GestureRecognizer *)> handler);
 
-// A long press on a table that has just begun: the cell of the row under it (null outside the
-// rows), that cell's tag (0 without a cell) and the press point in the table's content.
+// A long press on a table that has just begun: the row under it (none outside the rows), its cell
+// (null outside the rows), that cell's tag (0 without a cell) and the press point in the table's
+// content.
 struct RowPress
 {
+    std::optional<ui::IndexPath> indexPath;
     ui::TableViewCell *cell = nullptr;
     int tag = 0;
     QPointF point;

@@ -1,5 +1,6 @@
 #include "app/kit/scene_style.h"
 
+#include "platform/controllers/view_controller.h"
 #include "platform/views/button.h"
 #include "platform/views/font.h"
 #include "platform/media/image.h"
@@ -59,6 +60,13 @@ ui::View* addSeparator(ui::View* parent, const QRectF& frame) {
     line->setBackgroundColor(kSeparator);
     parent->addSubview(line);
     return line;
+}
+
+void barButtonSegue(ui::ViewController& screen, const QString& title, const std::string& segue) {
+    std::weak_ptr<ui::ViewController> weak = screen.shared_from_this();
+    screen.navigationItem().setRightBarButtonItem(title, [weak, segue] {
+        if (auto strong = weak.lock()) strong->performSegueWithIdentifier(segue, nullptr);
+    });
 }
 
 }  // namespace app::scenes

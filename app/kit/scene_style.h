@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace ui {
 class Button;
+class ViewController;
 class ImageView;
 class Label;
 class View;
@@ -36,6 +38,10 @@ ui::ImageView* addImage(ui::View* parent, const QRectF& frame, const QString& na
 ui::View* addPanel(ui::View* parent, const QRectF& frame);
 // A one-point separator line, added to `parent`.
 ui::View* addSeparator(ui::View* parent, const QRectF& frame);
+
+// A button titled `title` on the right of the navigation bar while `screen` is on top; a tap
+// performs the segue `segue` of the screen's scene (a storyboard-triggered segue).
+void barButtonSegue(ui::ViewController& screen, const QString& title, const std::string& segue);
 
 // A tap handler that calls `method` of `screen` with the button as sender, as long as the screen
 // lives (the handler holds it weakly). The screen must be held by a std::shared_ptr.

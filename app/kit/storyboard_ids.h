@@ -27,4 +27,7 @@ inline constexpr char kHub[] = "WDCJ_Controller";
 inline constexpr char kMyLicences[] = "WDJZ_Controller";
 inline constexpr char kMyVehicles[] = "WDCL_Controller";
 
+// The violation list (MainStoryboard), which the licence and vehicle records lead to.
+inline constexpr char kViolationList[] = "IllegalInfoController";
+
 } // namespace app::scenes

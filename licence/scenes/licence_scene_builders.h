@@ -18,5 +18,11 @@ void registerLicenceMenuScene();
 void registerDrvLicenseSelectScene();
 // The business query of MainStoryboard with its row prototypes.
 void registerDrvLicTransactQueryScene();
+// My licences (the hub's "WDJZ_Controller") with its segues to a record and to the binding.
+void registerMyLicencesScene();
+// The binding of a further licence.
+void registerAddDriverLicenceScene();
+// The licence record, a static table, with its segue to the violation list.
+void registerLicenceRecordScene();
 
 } // namespace licence::scenes

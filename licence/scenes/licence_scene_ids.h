@@ -39,4 +39,17 @@ inline constexpr char kDrvBizInfoRowCell[] = "DRV_BIZ_INFO_ROW_CELL";
 inline constexpr char kTransactQueryBizTypeCell[] = "rid_select_bizType";
 inline constexpr char kTransactQueryDrvLicCell[] = "rid_select_drvLic";
 
+
+// MainStoryboard scenes of my licences (the hub's way to the list is app::scenes::kMyLicences): the
+// binding screen and a licence's record, registered under their screen class names.
+inline constexpr char kAddDriverLicence[] = "AddDirverLicenseController";
+inline constexpr char kLicenceRecord[] = "JSRXX_Controller";
+
+// Segues of my licences: a licence's record (performed by a row tap) and the binding screen (the
+// list's bar button).
+inline constexpr char kMyLicencesToRecord[] = "JZ_TO_JSRXXVView";
+inline constexpr char kMyLicencesToAdd[] = "WDJZ_TO_AddDirverLicense";
+// The licence record's way to the licence's violations.
+inline constexpr char kRecordToViolations[] = "JSRXX_TO_IllegalInfo";
+
 } // namespace licence::scenes

@@ -11,4 +11,7 @@ void registerLicenceScenes()
     licence::scenes::registerLicenceMenuScene();
     licence::scenes::registerDrvLicenseSelectScene();
     licence::scenes::registerDrvLicTransactQueryScene();
+    licence::scenes::registerMyLicencesScene();
+    licence::scenes::registerAddDriverLicenceScene();
+    licence::scenes::registerLicenceRecordScene();
 }

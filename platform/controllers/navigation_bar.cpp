@@ -7,7 +7,8 @@
 
 namespace ui {
 
-NavigationBar::NavigationBar(QWidget* parent) : View(parent), m_title(new QLabel(this)), m_back(new QPushButton(this)) {
+NavigationBar::NavigationBar(QWidget* parent)
+    : View(parent), m_title(new QLabel(this)), m_back(new QPushButton(this)), m_right(new QPushButton(this)) {
   setObjectName(QStringLiteral("navigationBar"));
   m_title->setObjectName(QStringLiteral("navigationTitle"));
   m_title->setAlignment(Qt::AlignCenter);
@@ -21,6 +22,12 @@ NavigationBar::NavigationBar(QWidget* parent) : View(parent), m_title(new QLabel
   m_back->setStyleSheet(
       QStringLiteral("QPushButton { color: #007aff; border: none; text-align: left; padding-left: 6px; font-size: 16px; }"));
   m_back->hide();
+  m_right->setObjectName(QStringLiteral("navigationRightButton"));
+  m_right->setFlat(true);
+  m_right->setCursor(Qt::PointingHandCursor);
+  m_right->setStyleSheet(
+      QStringLiteral("QPushButton { color: #007aff; border: none; text-align: right; padding-right: 10px; font-size: 16px; }"));
+  m_right->hide();
   applyLook();
 }
 
@@ -38,7 +45,10 @@ QString NavigationBar::titleText() const { return m_title->text(); }
 bool NavigationBar::isBackButtonShown() const { return !m_back->isHidden(); }
 QString NavigationBar::backButtonTitle() const { return m_back->text().mid(2); }
 
-void NavigationBar::showItem(const QString& title, const QString& backTitle) {
+bool NavigationBar::isRightButtonShown() const { return !m_right->isHidden(); }
+QString NavigationBar::rightButtonTitle() const { return m_right->text(); }
+
+void NavigationBar::showItem(const QString& title, const QString& backTitle, const QString& rightTitle) {
   m_title->setText(title);
   if (backTitle.isEmpty()) {
     m_back->hide();
@@ -46,6 +56,8 @@ void NavigationBar::showItem(const QString& title, const QString& backTitle) {
     m_back->setText(QStringLiteral("\u2039 ") + backTitle);
     m_back->show();
   }
+  m_right->setText(rightTitle);
+  m_right->setVisible(!rightTitle.isEmpty());
 }
 
 void NavigationBar::paintEvent(QPaintEvent* event) {
@@ -60,6 +72,7 @@ void NavigationBar::resizeEvent(QResizeEvent* event) {
   const int w = width();
   const int h = height();
   m_back->setGeometry(0, 0, 76, h);
+  m_right->setGeometry(w - 76, 0, 76, h);
   m_title->setGeometry(80, 0, w - 160, h - 1);
 }
 

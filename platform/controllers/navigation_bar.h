@@ -9,8 +9,9 @@ class QPushButton;
 
 namespace ui {
 
-// The bar at the top of a navigation controller: the top controller's title in the middle and,
-// when there is a screen to go back to, a back button on the left.
+// The bar at the top of a navigation controller: the top controller's title in the middle, when
+// there is a screen to go back to a back button on the left, and the top item's own button (when
+// it has one) on the right.
 class NavigationBar : public View {
  public:
   explicit NavigationBar(QWidget* parent = nullptr);
@@ -26,8 +27,14 @@ class NavigationBar : public View {
   // The back button itself (tests click it like a user).
   QPushButton* backButton() const { return m_back; }
 
-  // Shows `title` and, when `backTitle` is not empty, the back button with that text.
-  void showItem(const QString& title, const QString& backTitle);
+  bool isRightButtonShown() const;
+  QString rightButtonTitle() const;
+  // The right button itself (tests click it like a user).
+  QPushButton* rightButton() const { return m_right; }
+
+  // Shows `title`; when `backTitle` is not empty the back button with that text, and when
+  // `rightTitle` is not empty the right button with that text.
+  void showItem(const QString& title, const QString& backTitle, const QString& rightTitle = QString());
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -38,6 +45,7 @@ class NavigationBar : public View {
 
   QLabel* m_title;
   QPushButton* m_back;
+  QPushButton* m_right;
   bool m_translucent = true;
 };
 

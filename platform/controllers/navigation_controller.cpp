@@ -39,6 +39,11 @@ View* NavigationController::createView() {
     auto keep = self();
     popViewControllerAnimated(true);
   });
+  QObject::connect(m_bar->rightButton(), &QPushButton::clicked, view, [this] {
+    if (const auto top = topViewController()) {
+      top->navigationItem().tapRightBarButton();
+    }
+  });
   return view;
 }
 
@@ -122,13 +127,15 @@ void NavigationController::updateBar() {
   auto top = topViewController();
   QString title;
   QString back;
+  QString right;
   if (top) {
+    right = top->navigationItem().rightBarButtonTitle();
     title = top->navigationItem().title().isEmpty() ? top->title() : top->navigationItem().title();
     if (m_stack.size() > 1 && !top->navigationItem().hidesBackButton()) {
       back = QStringLiteral("返回");
     }
   }
-  m_bar->showItem(title, back);
+  m_bar->showItem(title, back, right);
 }
 
 void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller, bool animated) {

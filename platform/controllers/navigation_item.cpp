@@ -18,6 +18,20 @@ void NavigationItem::setHidesBackButton(bool hides) {
   notify();
 }
 
+void NavigationItem::setRightBarButtonItem(const QString& title, std::function<void()> action) {
+  m_rightTitle = title;
+  m_rightAction = title.isEmpty() ? std::function<void()>() : std::move(action);
+  notify();
+}
+
+void NavigationItem::tapRightBarButton() const {
+  if (m_rightAction) {
+    // A copy: the action may replace the item's button.
+    const std::function<void()> action = m_rightAction;
+    action();
+  }
+}
+
 void NavigationItem::notify() const {
   if (m_changed) {
     m_changed();

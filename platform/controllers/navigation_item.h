@@ -20,6 +20,13 @@ class NavigationItem {
   bool hidesBackButton() const { return m_hidesBackButton; }
   void setHidesBackButton(bool hides);
 
+  // The button on the right of the bar while this item is on top: its title ("" when there is
+  // none). A tap on it calls `action`; an empty title takes the button away.
+  const QString& rightBarButtonTitle() const { return m_rightTitle; }
+  void setRightBarButtonItem(const QString& title, std::function<void()> action);
+  // What a tap on the right bar button does; nothing when there is none.
+  void tapRightBarButton() const;
+
   // Called after every change (the navigation controller showing the item listens).
   void setChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
@@ -28,6 +35,8 @@ class NavigationItem {
 
   QString m_title;
   bool m_hidesBackButton = false;
+  QString m_rightTitle;
+  std::function<void()> m_rightAction;
   std::function<void()> m_changed;
 };
 

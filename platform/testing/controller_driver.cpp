@@ -70,6 +70,10 @@ bool tapBackButton(NavigationController& navigation) {
   return clickIfShown(navigation.navigationBar()->backButton());
 }
 
+bool tapRightBarButton(NavigationController& navigation) {
+  return clickIfShown(navigation.navigationBar()->rightButton());
+}
+
 bool tapTab(TabBarController& tabs, int index) { return clickIfShown(tabs.tabBar()->buttonAt(index)); }
 
 }  // namespace ui::testing

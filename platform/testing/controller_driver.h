@@ -27,6 +27,9 @@ std::vector<std::shared_ptr<ViewController>> navigationStack(const ViewControlle
 // Clicks the navigation bar's back button like a user. False when the bar shows none.
 bool tapBackButton(NavigationController& navigation);
 
+// Clicks the navigation bar's right button like a user. False when the bar shows none.
+bool tapRightBarButton(NavigationController& navigation);
+
 // Clicks tab `index` of the tab bar like a user. False when there is no such tab.
 bool tapTab(TabBarController& tabs, int index);
 

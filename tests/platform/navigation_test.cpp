@@ -181,6 +181,31 @@ TEST_F(NavigationTest, BarShowsTheTopTitleAndTheBackButtonPops) {
   EXPECT_FALSE(ui::testing::tapBackButton(*navigation));
 }
 
+TEST_F(NavigationTest, RightBarButtonBelongsToTheTopItem) {
+  auto root = make<demo::MenuController>("sbid_menu");
+  int taps = 0;
+  root->navigationItem().setRightBarButtonItem(QStringLiteral("添加"), [&taps] { ++taps; });
+  auto navigation = showStack(root);
+  ui::NavigationBar* bar = navigation->navigationBar();
+  EXPECT_TRUE(bar->isRightButtonShown());
+  EXPECT_EQ(bar->rightButtonTitle(), QStringLiteral("添加"));
+  ASSERT_TRUE(ui::testing::tapRightBarButton(*navigation));
+  EXPECT_EQ(taps, 1);
+
+  // A pushed screen without one hides it; popping back shows the root's again.
+  navigation->pushViewController(make<DetailController>("sbid_detail"), true);
+  EXPECT_FALSE(bar->isRightButtonShown());
+  EXPECT_FALSE(ui::testing::tapRightBarButton(*navigation));
+  ASSERT_TRUE(ui::testing::tapBackButton(*navigation));
+  EXPECT_TRUE(bar->isRightButtonShown());
+
+  // An empty title takes the button away.
+  root->navigationItem().setRightBarButtonItem(QString(), [&taps] { ++taps; });
+  EXPECT_FALSE(bar->isRightButtonShown());
+  root->navigationItem().tapRightBarButton();
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(NavigationTest, PoppedControllerStaysAliveForAPendingCompletion) {
   auto navigation = showStack(std::make_shared<RecordingController>("root"));
   auto detail = make<DetailController>("sbid_detail");

@@ -1,6 +1,5 @@
 #pragma once
-// The scene builders of the driver-vehicle subsystem, one per scene, called by
-// registerVehicleScenes.
+// The scene builders of the vehicle subsystem, one per scene, called by registerVehicleScenes.
 
 namespace vehicle::scenes {
 
@@ -18,5 +17,11 @@ void registerVehicleMenuScene();
 void registerSelectVehicleScene();
 // The business query "sbid_clyw_biz_transact_query" of Storyboard2 with its row prototypes.
 void registerVehFlowQueryScene();
+// My vehicles (the hub's "WDCL_Controller") with its segues to a record and to the binding.
+void registerMyVehiclesScene();
+// The binding of a further vehicle.
+void registerAddVehicleScene();
+// The vehicle record, a static table, with its segue to the violation list.
+void registerVehicleRecordScene();
 
 } // namespace vehicle::scenes

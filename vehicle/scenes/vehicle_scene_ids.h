@@ -21,4 +21,17 @@ inline constexpr char kYWYYSelectVehicleCell[] = "rid_veh_YWYY_select_vehicle";
 inline constexpr char kVehFlowQueryVehicleCell[] = "rid_cell_selectVehicle";
 inline constexpr char kVehFlowQueryBizTypeCell[] = "rid_cell_selectBizType";
 
+
+// MainStoryboard scenes of my vehicles (the hub's way to the list is app::scenes::kMyVehicles): the
+// binding screen and a vehicle's record, registered under their screen class names.
+inline constexpr char kAddVehicle[] = "AddVehicleController";
+inline constexpr char kVehicleRecord[] = "VehicleController";
+
+// Segues of my vehicles: a vehicle's record (performed by a row tap) and the binding screen (the
+// list's bar button).
+inline constexpr char kMyVehiclesToRecord[] = "CL_TO_CLXX";
+inline constexpr char kMyVehiclesToAdd[] = "WDCL_TO_AddVehicle";
+// The vehicle record's way to the plate's violations.
+inline constexpr char kRecordToViolations[] = "VehicleInfo_TO_IllegalInfo";
+
 } // namespace vehicle::scenes

@@ -11,4 +11,7 @@ void registerVehicleScenes()
     vehicle::scenes::registerVehicleMenuScene();
     vehicle::scenes::registerSelectVehicleScene();
     vehicle::scenes::registerVehFlowQueryScene();
+    vehicle::scenes::registerMyVehiclesScene();
+    vehicle::scenes::registerAddVehicleScene();
+    vehicle::scenes::registerVehicleRecordScene();
 }
