@@ -46,6 +46,7 @@ public:
         : QFileDialog(parent), m_missing(std::move(missing))
     {
         setWindowFlags(Qt::Widget);
+        setSizeGripEnabled(false);
         setOption(QFileDialog::DontUseNativeDialog, true);
         setOption(QFileDialog::ReadOnly, true);
         setOption(QFileDialog::HideNameFilterDetails, true);

@@ -67,24 +67,29 @@ ImageCropView *imageEditor()
     return picker && picker->isEditing() ? picker->cropView() : nullptr;
 }
 
-bool confirmImageEdit()
+namespace {
+
+// Taps one of the buttons of the presented picker's open edit step; false when none is open.
+bool tapEditButton(Button *(ImagePickerController::*button)() const)
 {
     const auto picker = presentedImagePicker();
     if (!picker || !picker->isEditing()) {
         return false;
     }
-    tap(picker->chooseButton());
+    tap(((*picker).*button)());
     return true;
+}
+
+} // namespace
+
+bool confirmImageEdit()
+{
+    return tapEditButton(&ImagePickerController::chooseButton);
 }
 
 bool cancelImageEdit()
 {
-    const auto picker = presentedImagePicker();
-    if (!picker || !picker->isEditing()) {
-        return false;
-    }
-    tap(picker->cancelEditButton());
-    return true;
+    return tapEditButton(&ImagePickerController::cancelEditButton);
 }
 
 bool cancelImagePicker()
