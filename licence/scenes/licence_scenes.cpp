@@ -2,4 +2,10 @@
 
 #include "licence/scenes/licence_scene_builders.h"
 
-void registerLicenceScenes() { }
+void registerLicenceScenes()
+{
+    licence::scenes::registerBizAppoint2Scene();
+    licence::scenes::registerBizQueryScene();
+    licence::scenes::registerReissueScenes();
+    licence::scenes::registerChangeInfoScene();
+}

@@ -2,4 +2,10 @@
 
 #include "vehicle/scenes/vehicle_scene_builders.h"
 
-void registerVehicleScenes() { }
+void registerVehicleScenes()
+{
+    vehicle::scenes::registerBizAppointScene();
+    vehicle::scenes::registerVehYWYYScene();
+    vehicle::scenes::registerReissueNumberPlateScene();
+    vehicle::scenes::registerVehChangeInfoScene();
+}
