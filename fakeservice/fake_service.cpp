@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -77,6 +78,7 @@ Outcome outcomeOf(const Fault &fault, const std::string &usual)
     case Fault::Kind::DropDuringReply:
         return {Outcome::Kind::DropDuringReply, usual};
     case Fault::Kind::Delay:
+    case Fault::Kind::Held:
         break;
     }
     return {Outcome::Kind::Result, {}};
@@ -100,6 +102,8 @@ const char *faultName(Fault::Kind kind)
         return "dropConnection";
     case Fault::Kind::Delay:
         return "delay";
+    case Fault::Kind::Held:
+        return "held";
     case Fault::Kind::MissingResult:
         return "missingResult";
     case Fault::Kind::MustUnderstandHeader:
@@ -144,6 +148,8 @@ struct FakeService::Impl
     // Guards the call log, the scripts and the faults; delays wait on wake.
     mutable std::mutex mutex;
     std::condition_variable wake;
+    // Counts releaseHeldCalls: a held call goes on once it changes.
+    std::uint64_t releases = 0;
     std::vector<CallRecord> calls;
     std::map<std::string, std::deque<std::string>> scripts;
     std::map<std::string, std::deque<Fault>> faults;
@@ -255,13 +261,19 @@ struct FakeService::Impl
         {
             std::unique_lock<std::mutex> lock(mutex);
             fault = takeFirst(faults, call.jkid);
-            if (!fault || fault->kind == Fault::Kind::Delay || breaksTheUsualAnswer(fault->kind))
+            const bool waits = fault && (fault->kind == Fault::Kind::Delay || fault->kind == Fault::Kind::Held);
+            if (!fault || waits || breaksTheUsualAnswer(fault->kind))
                 script = takeFirst(scripts, call.jkid);
-            if (fault && fault->kind == Fault::Kind::Delay) {
-                // A delayed call is in the log while it waits; its reply is filled in afterwards.
+            if (waits) {
+                // A waiting call is in the log while it waits; its reply is filled in afterwards.
                 delayedIndex = calls.size();
                 calls.push_back(call);
-                wake.wait_for(lock, fault->delay, [this] { return stopping.load(); });
+                if (fault->kind == Fault::Kind::Delay) {
+                    wake.wait_for(lock, fault->delay, [this] { return stopping.load(); });
+                } else {
+                    const std::uint64_t seen = releases;
+                    wake.wait(lock, [this, seen] { return stopping.load() || releases != seen; });
+                }
                 fault.reset();
             }
         }
@@ -409,6 +421,15 @@ void FakeService::injectFault(const std::string &jkid, Fault fault)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->faults[jkid].push_back(std::move(fault));
+}
+
+void FakeService::releaseHeldCalls()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        ++m_impl->releases;
+    }
+    m_impl->wake.notify_all();
 }
 
 void FakeService::clearScripts()

@@ -62,6 +62,8 @@ public:
     // that answer; the other faults replace it. A fault that holds the connection (never
     // answering, trickling) ends when the client hangs up or the service stops.
     void injectFault(const std::string &jkid, Fault fault);
+    // Lets the calls held by Fault::held() so far go on to their answers.
+    void releaseHeldCalls();
     // Drops scripted replies and faults not used yet.
     void clearScripts();
 

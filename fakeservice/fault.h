@@ -20,6 +20,9 @@ struct Fault
         DropConnection,
         // The call waits for delay, then is answered as usual.
         Delay,
+        // The call waits until FakeService::releaseHeldCalls (or the service stops), then is
+        // answered as usual: a test decides when, whatever the time it takes to get there.
+        Held,
         // A response element without its result element.
         MissingResult,
         // A reply whose SOAP header has a child marked mustUnderstand.
@@ -52,6 +55,7 @@ struct Fault
     }
     static Fault dropConnection() { return {Kind::DropConnection, {}, {}}; }
     static Fault delayed(std::chrono::milliseconds wait) { return {Kind::Delay, wait, {}}; }
+    static Fault held() { return {Kind::Held, {}, {}}; }
     static Fault missingResult() { return {Kind::MissingResult, {}, {}}; }
     static Fault mustUnderstandHeader() { return {Kind::MustUnderstandHeader, {}, {}}; }
     static Fault rawBody(std::string body) { return {Kind::RawBody, {}, std::move(body)}; }

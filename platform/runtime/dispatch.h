@@ -10,7 +10,16 @@ namespace ui::dispatch {
 
 // Runs `work` on the main thread from the event loop, after everything posted before it.
 // Callable from any thread; it never runs before the caller has returned to the event loop.
+// Once the application has ended, nothing runs any more (see discardPendingMainWork).
 void asyncMain(std::function<void()> work);
+
+// Keeps `object` alive until the main thread is back in its event loop and releases it there.
+// Callable from any thread.
+void releaseOnMain(std::shared_ptr<const void> object);
+
+// Called by the application as it ends, on the main thread: destroys the works still waiting
+// for the main thread without running them, and runs none handed over later.
+void discardPendingMainWork();
 
 // Runs `work` on the global concurrent queue (a thread pool): several works may run in
 // parallel, in no guaranteed order. Returns at once. Callable from any thread. Once `work` has
@@ -28,7 +37,7 @@ void runInNewThread(std::function<void()> work);
 void after(double seconds, std::function<void()> work);
 void after(double seconds, std::shared_ptr<const void> keepAlive, std::function<void()> work);
 // As above, but nothing runs when `context` is destroyed first.
-void after(double seconds, QObject* context, std::function<void()> work);
+void after(double seconds, QObject *context, std::function<void()> work);
 
 // Sleeps the calling thread for `seconds` (nominal; time-scaled and recorded).
 void sleepFor(double seconds);
@@ -42,4 +51,4 @@ int pendingBackgroundWork();
 // at most `timeoutMs`; answers whether none is pending.
 bool waitForBackgroundWork(int timeoutMs);
 
-}  // namespace ui::dispatch
+} // namespace ui::dispatch

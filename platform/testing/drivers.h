@@ -12,7 +12,7 @@ class AlertView;
 class TextField;
 class TextView;
 class View;
-}  // namespace ui
+} // namespace ui
 
 namespace ui::testing {
 
@@ -20,32 +20,34 @@ namespace ui::testing {
 // events, and wait on conditions rather than fixed times.
 
 // Runs the event loop until `condition` holds, at most `timeoutMs`; answers whether it held.
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
-// Runs the event loop for `milliseconds` (real time, not scaled); 0 handles what is pending,
-// including views deleted later.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 3000);
+// Runs the event loop for `milliseconds` (real time, not scaled), then once more for what is
+// pending (including views deleted later); 0 handles only what is pending.
 void pump(int milliseconds = 0);
-// Runs the event loop for `seconds` of nominal (time-scaled) time.
+// Runs the event loop for `seconds` of nominal (time-scaled) time, then once more: every delay
+// of at most `seconds` started before the call has run when it returns, however loaded the
+// machine is. Waiting for something to happen goes through waitUntil.
 void waitNominal(double seconds);
 
 // A mouse click at `point` of `widget` (its centre by default).
-void tap(QWidget* widget);
-void tapAt(QWidget* widget, const QPointF& point);
+void tap(QWidget *widget);
+void tapAt(QWidget *widget, const QPointF &point);
 // Presses at `point` of `widget`, holds for `seconds` of nominal time and releases.
-void longPress(QWidget* widget, const QPointF& point, double seconds);
+void longPress(QWidget *widget, const QPointF &point, double seconds);
 // A drag on `widget` from `from` to `to` (widget coordinates) in `steps` moves, then release.
-void drag(QWidget* widget, const QPointF& from, const QPointF& to, int steps = 5);
+void drag(QWidget *widget, const QPointF &from, const QPointF &to, int steps = 5);
 
 // Makes the field first responder as a click into it would.
-void focus(TextField* field);
+void focus(TextField *field);
 // Types `text` (any script: CJK goes in as committed input-method text) at the cursor.
-void type(TextField* field, const QString& text);
-void type(TextView* view, const QString& text);
+void type(TextField *field, const QString &text);
+void type(TextView *view, const QString &text);
 // Presses Return in the field.
-void pressReturn(TextField* field);
+void pressReturn(TextField *field);
 
 // The visible alerts, oldest first, and the newest.
-std::vector<AlertView*> alerts();
-AlertView* topAlert();
+std::vector<AlertView *> alerts();
+AlertView *topAlert();
 // Presses button `index` of the newest alert; false when none is shown.
 bool clickAlertButton(int index);
 
@@ -53,8 +55,8 @@ bool clickAlertButton(int index);
 std::vector<QString> notices();
 
 // Shows `widget` (when needed), waits until it is exposed and makes it the active window.
-bool showAndActivate(QWidget* widget);
+bool showAndActivate(QWidget *widget);
 // Saves a picture of `widget` as drawn now (PNG); false when it could not be written.
-bool screenshot(QWidget* widget, const QString& path);
+bool screenshot(QWidget *widget, const QString &path);
 
-}  // namespace ui::testing
+} // namespace ui::testing

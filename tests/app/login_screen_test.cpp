@@ -12,67 +12,75 @@
 #include "app/ns_user_info.h"
 #include "app/testing/app_harness.h"
 #include "platform/overlays/alert_view.h"
+#include "platform/runtime/memory_credential_store.h"
+#include "platform/runtime/time_scale.h"
+#include "platform/testing/drivers.h"
+#include "platform/testing/fixture.h"
 #include "platform/views/animation.h"
 #include "platform/views/button.h"
 #include "platform/views/keyboard.h"
-#include "platform/runtime/memory_credential_store.h"
-#include "platform/testing/drivers.h"
-#include "platform/testing/fixture.h"
 #include "platform/views/text_field.h"
-#include "platform/runtime/time_scale.h"
 #include "service/net_sys_user_veh.h"
 
 namespace {
 
 using app::testing::AppHarness;
 
-const char* const kPasswordAccount = "remembered-login";
+const char *const kPasswordAccount = "remembered-login";
 
 // The activity alert "正在登陆中" may be on top for a moment; the login's answer is the "登录失败" alert.
-bool waitForFailureAlert() {
+bool waitForFailureAlert()
+{
     return ui::testing::waitUntil([] {
-        ui::AlertView* alert = ui::testing::topAlert();
+        ui::AlertView *alert = ui::testing::topAlert();
         return alert != nullptr && alert->title() == QStringLiteral("登录失败");
     });
 }
 
-class LoginScreenTest : public ::testing::Test {
+class LoginScreenTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(app.ok()) << app.error(); }
 
-    std::shared_ptr<LoginViewController> start() {
+    std::shared_ptr<LoginViewController> start()
+    {
         EXPECT_TRUE(app.launch());
         auto login = app.waitForScreen<LoginViewController>();
         EXPECT_TRUE(login);
         return login;
     }
 
-    static ui::Button* button(LoginViewController& login, const char* name) {
-        return login.view()->findChild<ui::Button*>(QString::fromLatin1(name));
+    static ui::Button *button(LoginViewController &login, const char *name)
+    {
+        return login.view()->findChild<ui::Button *>(QString::fromLatin1(name));
     }
 
-    static void fill(LoginViewController& login, const QString& user, const QString& password) {
+    static void fill(LoginViewController &login, const QString &user, const QString &password)
+    {
         login.txtUser->setText(QString());
         login.txtPW->setText(QString());
         ui::testing::type(login.txtUser, user);
         ui::testing::type(login.txtPW, password);
     }
 
-    static void tapLogin(LoginViewController& login) { ui::testing::tap(button(login, "btnLogin")); }
+    static void tapLogin(LoginViewController &login) { ui::testing::tap(button(login, "btnLogin")); }
 
-    std::optional<std::string> rememberedPassword() {
-        return ui::testing::Fixture::instance().credentials().password(app.settings().credentialService(),
-                                                                       kPasswordAccount);
+    std::optional<std::string> rememberedPassword()
+    {
+        return ui::testing::Fixture::instance().credentials().password(
+            app.settings().credentialService(), kPasswordAccount);
     }
 
-    static int count(const std::vector<std::string>& ids, const std::string& id) {
+    static int count(const std::vector<std::string> &ids, const std::string &id)
+    {
         return static_cast<int>(std::count(ids.begin(), ids.end(), id));
     }
 
     AppHarness app;
 };
 
-TEST_F(LoginScreenTest, FirstStartShowsEmptyFieldsAndTheNameMethod) {
+TEST_F(LoginScreenTest, FirstStartShowsEmptyFieldsAndTheNameMethod)
+{
     auto login = start();
     ASSERT_TRUE(login);
     EXPECT_EQ(login->txtUser->text(), QString());
@@ -84,7 +92,8 @@ TEST_F(LoginScreenTest, FirstStartShowsEmptyFieldsAndTheNameMethod) {
     app.screenshot(QStringLiteral("login"));
 }
 
-TEST_F(LoginScreenTest, SwitchingTheMethodEmptiesBothFields) {
+TEST_F(LoginScreenTest, SwitchingTheMethodEmptiesBothFields)
+{
     auto login = start();
     ASSERT_TRUE(login);
     fill(*login, QStringLiteral("demo01"), QStringLiteral("demo123"));
@@ -100,7 +109,8 @@ TEST_F(LoginScreenTest, SwitchingTheMethodEmptiesBothFields) {
     EXPECT_EQ(login->txtUser->placeholder(), QStringLiteral("用户名"));
 }
 
-TEST_F(LoginScreenTest, LoginByNameReachesTheTabsAndRemembersTheLogin) {
+TEST_F(LoginScreenTest, LoginByNameReachesTheTabsAndRemembersTheLogin)
+{
     auto login = start();
     ASSERT_TRUE(login);
     ui::Time::clearLog();
@@ -120,11 +130,12 @@ TEST_F(LoginScreenTest, LoginByNameReachesTheTabsAndRemembersTheLogin) {
     const std::vector<std::string> calls = app.interfaces();
     ASSERT_GE(calls.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4),
-              (std::vector<std::string>{"RES_C001", "RES_L000", "RES_T020", "RES_T030"}));
-    EXPECT_EQ(ui::Time::nominalDelays(QStringLiteral("sleep")), std::vector<double>{1.0});
+        (std::vector<std::string> {"RES_C001", "RES_L000", "RES_T020", "RES_T030"}));
+    EXPECT_EQ(ui::Time::nominalDelays(QStringLiteral("sleep")), std::vector<double> {1.0});
 }
 
-TEST_F(LoginScreenTest, LoginByPhoneIsRememberedForTheNextStart) {
+TEST_F(LoginScreenTest, LoginByPhoneIsRememberedForTheNextStart)
+{
     auto login = start();
     ASSERT_TRUE(login);
     ui::testing::tap(login->btnSwitchLogin);
@@ -146,7 +157,8 @@ TEST_F(LoginScreenTest, LoginByPhoneIsRememberedForTheNextStart) {
     EXPECT_EQ(again->txtUser->placeholder(), QStringLiteral("手机号"));
 }
 
-TEST_F(LoginScreenTest, OlderLayoutIsReadAndRewrittenWithoutThePassword) {
+TEST_F(LoginScreenTest, OlderLayoutIsReadAndRewrittenWithoutThePassword)
+{
     AppHarness::writeRememberedLogin("demo02\tdemo456\t1");
     auto login = start();
     ASSERT_TRUE(login);
@@ -161,7 +173,8 @@ TEST_F(LoginScreenTest, OlderLayoutIsReadAndRewrittenWithoutThePassword) {
     EXPECT_EQ(NetSysUserVeh::instance()->userInfo().YHDH, "demo02");
 }
 
-TEST_F(LoginScreenTest, OlderLayoutLosesItsPasswordEvenWithoutAStore) {
+TEST_F(LoginScreenTest, OlderLayoutLosesItsPasswordEvenWithoutAStore)
+{
     ui::testing::Fixture::instance().credentials().setReachable(false);
     AppHarness::writeRememberedLogin("demo02 demo456 1");
     auto login = start();
@@ -172,7 +185,8 @@ TEST_F(LoginScreenTest, OlderLayoutLosesItsPasswordEvenWithoutAStore) {
     EXPECT_FALSE(rememberedPassword().has_value());
 }
 
-TEST_F(LoginScreenTest, UnreadableRememberedLoginGivesEmptyFields) {
+TEST_F(LoginScreenTest, UnreadableRememberedLoginGivesEmptyFields)
+{
     AppHarness::writeRememberedLogin(std::string(300, 'x') + "\t2");
     auto login = start();
     ASSERT_TRUE(login);
@@ -181,11 +195,13 @@ TEST_F(LoginScreenTest, UnreadableRememberedLoginGivesEmptyFields) {
     EXPECT_EQ(login->loginMethod(), 1);
 }
 
-TEST_F(LoginScreenTest, RefusalsShowTheFixedTextOfTheMethod) {
-    struct Case {
+TEST_F(LoginScreenTest, RefusalsShowTheFixedTextOfTheMethod)
+{
+    struct Case
+    {
         bool byPhone;
-        const char* scripted;  // null: the fake's own refusal of a wrong password
-        const char* expected;
+        const char *scripted; // null: the fake's own refusal of a wrong password
+        const char *expected;
     };
     // The service's own message is never shown (the API's tests cover the other answers).
     const Case cases[] = {
@@ -195,20 +211,23 @@ TEST_F(LoginScreenTest, RefusalsShowTheFixedTextOfTheMethod) {
     };
     auto login = start();
     ASSERT_TRUE(login);
-    for (const Case& c : cases) {
-        if ((login->loginMethod() == 2) != c.byPhone) ui::testing::tap(login->btnSwitchLogin);
-        if (c.scripted) app.fake().scriptReply(c.byPhone ? "RES_L001" : "RES_L000", c.scripted);
+    for (const Case &c : cases) {
+        if ((login->loginMethod() == 2) != c.byPhone)
+            ui::testing::tap(login->btnSwitchLogin);
+        if (c.scripted)
+            app.fake().scriptReply(c.byPhone ? "RES_L001" : "RES_L000", c.scripted);
         fill(*login, c.byPhone ? QStringLiteral("13900000001") : QStringLiteral("demo01"), QStringLiteral("wrong"));
         tapLogin(*login);
         ASSERT_TRUE(waitForFailureAlert());
-        ui::AlertView* alert = ui::testing::topAlert();
+        ui::AlertView *alert = ui::testing::topAlert();
         EXPECT_EQ(alert->title(), QStringLiteral("登录失败"));
         EXPECT_EQ(alert->message(), QString::fromUtf8(c.expected));
         EXPECT_EQ(alert->numberOfButtons(), 1);
         EXPECT_EQ(alert->cancelButtonIndex(), -1);
         EXPECT_EQ(alert->buttonTitleAtIndex(0), QStringLiteral("OK"));
         EXPECT_EQ(login->view()->viewWithTag(EXAPI::kActivity1Tag), nullptr);
-        if (c.byPhone) app.screenshot(QStringLiteral("login_refused"));
+        if (c.byPhone)
+            app.screenshot(QStringLiteral("login_refused"));
         ASSERT_TRUE(ui::testing::clickAlertButton(0));
         EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(app.applicationTop()));
         EXPECT_EQ(login->txtPW->text(), QStringLiteral("wrong"));
@@ -217,7 +236,8 @@ TEST_F(LoginScreenTest, RefusalsShowTheFixedTextOfTheMethod) {
     EXPECT_EQ(AppHarness::readRememberedLogin(), "");
 }
 
-TEST_F(LoginScreenTest, EmptyFieldsAreSentAsTheyAre) {
+TEST_F(LoginScreenTest, EmptyFieldsAreSentAsTheyAre)
+{
     auto login = start();
     ASSERT_TRUE(login);
     tapLogin(*login);
@@ -228,7 +248,8 @@ TEST_F(LoginScreenTest, EmptyFieldsAreSentAsTheyAre) {
     EXPECT_EQ(calls.back().document, "{\"MM\":\"\",\"YHDH\":\"\"}\n");
 }
 
-TEST_F(LoginScreenTest, NetworkFailureShowsTheNetworkText) {
+TEST_F(LoginScreenTest, NetworkFailureShowsTheNetworkText)
+{
     auto login = start();
     ASSERT_TRUE(login);
     app.fake().injectFault("RES_L000", fake::Fault::http500());
@@ -240,26 +261,30 @@ TEST_F(LoginScreenTest, NetworkFailureShowsTheNetworkText) {
     EXPECT_EQ(NetSysUserVeh::instance()->userInfo().YHDH, "");
 }
 
-TEST_F(LoginScreenTest, OneLoginPerTapWithTheIndicatorWhileItRuns) {
+TEST_F(LoginScreenTest, OneLoginPerTapWithTheIndicatorWhileItRuns)
+{
     auto login = start();
     ASSERT_TRUE(login);
-    app.fake().injectFault("RES_L000", fake::Fault::delayed(std::chrono::milliseconds(400)));
+    // The service holds the login until the taps below are done, however long they take.
+    app.fake().injectFault("RES_L000", fake::Fault::held());
     fill(*login, QStringLiteral("demo01"), QStringLiteral("demo123"));
     tapLogin(*login);
     ASSERT_TRUE(ui::testing::waitUntil([&] { return login->view()->viewWithTag(EXAPI::kActivity1Tag) != nullptr; }));
-    auto* indicator = dynamic_cast<ui::AlertView*>(login->view()->viewWithTag(EXAPI::kActivity1Tag));
+    auto *indicator = dynamic_cast<ui::AlertView *>(login->view()->viewWithTag(EXAPI::kActivity1Tag));
     ASSERT_NE(indicator, nullptr);
     EXPECT_EQ(indicator->title(), QStringLiteral("正在登陆中"));
     app.screenshot(QStringLiteral("login_running"));
     tapLogin(*login);
-    ui::testing::tap(login->btnSwitchLogin);  // a method change during the login does not reach it
+    ui::testing::tap(login->btnSwitchLogin); // a method change during the login does not reach it
     tapLogin(*login);
+    app.fake().releaseHeldCalls();
     ASSERT_TRUE(app.waitForScreen<MainTabBarViewController>());
     EXPECT_EQ(count(app.interfaces(), "RES_L000"), 1);
     EXPECT_EQ(count(app.interfaces(), "RES_L001"), 0);
 }
 
-TEST_F(LoginScreenTest, TheLoginIsRememberedWithTheMethodOfItsTap) {
+TEST_F(LoginScreenTest, TheLoginIsRememberedWithTheMethodOfItsTap)
+{
     auto login = start();
     ASSERT_TRUE(login);
     fill(*login, QStringLiteral("demo01"), QStringLiteral("demo123"));
@@ -273,7 +298,8 @@ TEST_F(LoginScreenTest, TheLoginIsRememberedWithTheMethodOfItsTap) {
     EXPECT_EQ(rememberedPassword(), std::optional<std::string>("demo123"));
 }
 
-TEST_F(LoginScreenTest, NothingIsRememberedWhenTheFileCannotBeWritten) {
+TEST_F(LoginScreenTest, NothingIsRememberedWhenTheFileCannotBeWritten)
+{
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(AppHarness::rememberedLoginPath())));
     auto login = start();
     ASSERT_TRUE(login);
@@ -283,7 +309,8 @@ TEST_F(LoginScreenTest, NothingIsRememberedWhenTheFileCannotBeWritten) {
     EXPECT_FALSE(rememberedPassword().has_value());
 }
 
-TEST_F(LoginScreenTest, KeyboardMovesTheViewAboveTheFocusedField) {
+TEST_F(LoginScreenTest, KeyboardMovesTheViewAboveTheFocusedField)
+{
     auto login = start();
     ASSERT_TRUE(login);
     ui::Keyboard::setHeight(400);
@@ -294,7 +321,7 @@ TEST_F(LoginScreenTest, KeyboardMovesTheViewAboveTheFocusedField) {
     ASSERT_GE(overlap, 1);
     EXPECT_DOUBLE_EQ(login->view()->frame().y(), -overlap);
     EXPECT_EQ(login->view()->frame().height(), viewHeight);
-    const std::vector<ui::Animation::Record> expected{{QStringLiteral("ResizeForKeyboard"), 0.3}};
+    const std::vector<ui::Animation::Record> expected {{QStringLiteral("ResizeForKeyboard"), 0.3}};
     EXPECT_EQ(ui::Animation::log(), expected);
     ui::testing::pressReturn(login->txtPW);
     EXPECT_DOUBLE_EQ(login->view()->frame().y(), 0.0);
@@ -306,4 +333,4 @@ TEST_F(LoginScreenTest, KeyboardMovesTheViewAboveTheFocusedField) {
     EXPECT_DOUBLE_EQ(login->view()->frame().y(), 0.0);
 }
 
-}  // namespace
+} // namespace

@@ -162,26 +162,47 @@ TEST_F(FakeServiceTest, AClientThatHangsUpBeforeTheReplyLeavesTheServiceRunning)
     // closed, so writing it meets a closed connection (a signal would end this test process).
     const std::string doc = "{\"YHDH\":\"demo01\"}\n";
     fake.service().scriptReply("RES_T030", "{\"Code\":\"0\",\"Message\":\"" + std::string(4u << 20, 'x') + "\"}");
-    fake.service().injectFault("RES_T030", Fault::delayed(std::chrono::milliseconds(300)));
+    fake.service().injectFault("RES_T030", Fault::held());
     client->recvTimeoutMicroseconds = 100000;
     EXPECT_NE(client->call(Operation::QueryDataRes, "RES_T030", doc).status, SOAP_OK);
+    fake.service().releaseHeldCalls();
 
     client->recvTimeoutMicroseconds = 0;
     EXPECT_EQ(rowsOf(client->call(Operation::QueryDataRes, "RES_T030", doc)).size(), 1u);
     EXPECT_TRUE(fake.service().running());
 }
 
-TEST_F(FakeServiceTest, StopReturnsWhileACallIsHeldByADelay)
+TEST_F(FakeServiceTest, StopReturnsWhileACallIsHeldByADelayOrUntilReleased)
 {
-    fake.service().injectFault("RES_T030", Fault::delayed(std::chrono::hours(1)));
+    for (const Fault &hold : {Fault::delayed(std::chrono::hours(1)), Fault::held()}) {
+        fake::testing::RunningFake running;
+        ASSERT_TRUE(running.ok()) << running.error();
+        running.service().injectFault("RES_T030", hold);
+        Client caller(running.settings());
+        Reply reply;
+        std::thread call([&] { reply = caller.call(Operation::QueryDataRes, "RES_T030", "{\"YHDH\":\"demo01\"}\n"); });
+        while (running.service().calls().empty())
+            std::this_thread::yield();
+        running.service().stop();
+        call.join();
+        EXPECT_FALSE(running.service().running()) << fake::faultName(hold.kind);
+        EXPECT_EQ(codeOf(reply), "0") << fake::faultName(hold.kind);
+    }
+}
+
+TEST_F(FakeServiceTest, AHeldCallIsAnsweredOnceReleased)
+{
+    fake.service().injectFault("RES_T030", Fault::held());
     Reply reply;
     std::thread caller([&] { reply = client->call(Operation::QueryDataRes, "RES_T030", "{\"YHDH\":\"demo01\"}\n"); });
     while (fake.service().calls().empty())
         std::this_thread::yield();
-    fake.service().stop();
+    EXPECT_EQ(fake.service().calls().front().jkid, "RES_T030"); // in the log while it waits
+    fake.service().releaseHeldCalls();
     caller.join();
-    EXPECT_FALSE(fake.service().running());
     EXPECT_EQ(codeOf(reply), "0");
+    ASSERT_TRUE(reply.result);
+    EXPECT_EQ(fake.service().calls().front().reply, *reply.result);
 }
 
 TEST_F(FakeServiceTest, VehicleBindingPersistsAcrossRunsOfTheService)

@@ -16,7 +16,8 @@ unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
 KEYRING_TEST_OWN_PROCESS=1 "$program" --gtest_filter='SilentSecretService.*' "$@"
 
-exec dbus-run-session -- bash -c '
+# Not exec'd: the scratch folder is removed once the session has ended.
+dbus-run-session -- bash -c '
   printf "keyring-test-unlock" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
   exec "$@"
 ' keyring-session "$program" --gtest_filter='-SilentSecretService.*' "$@"
