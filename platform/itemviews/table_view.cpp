@@ -237,7 +237,12 @@ void TableView::reloadData()
         cell->setSelected(false, false);
     }
     setContentSize(QSizeF(width(), m_layout.contentHeight()));
-    layoutRows();
+    // Fewer rows than before: come back into the content rather than show an empty view (outside
+    // a drag, which settles by itself).
+    const QPointF offset = contentOffset();
+    setContentOffset(offset);
+    if (contentOffset() == offset)
+        layoutRows();
 }
 
 void TableView::insertSections(int section, int count)
