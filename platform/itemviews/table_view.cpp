@@ -131,9 +131,9 @@ double TableView::footerHeightFor(const QString &title) const
     return m_style == TableViewStyle::Grouped ? kGroupedGap : 0;
 }
 
-bool TableView::readSection(int s, TableSectionShape &shape, std::vector<TableViewCell *> *cells)
+bool TableView::readSection(
+    int s, const QPointer<TableView> &guard, TableSectionShape &shape, std::vector<TableViewCell *> *cells)
 {
-    QPointer<TableView> guard(this);
     const bool useStatic = m_dataSource == nullptr;
     shape.clear();
     const int rowCount = std::max(0,
@@ -225,7 +225,7 @@ void TableView::reloadData()
     TableSectionShape shape;
     for (int s = 0; s < sectionCount; ++s) {
         const std::size_t firstCell = cells.size();
-        if (!readSection(s, shape, allRows ? &cells : nullptr)) {
+        if (!readSection(s, guard, shape, allRows ? &cells : nullptr)) {
             return;
         }
         m_layout.appendSection(shape);
@@ -266,7 +266,7 @@ void TableView::insertSections(int section, int count)
     }
     std::vector<TableSectionShape> shapes(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        if (!readSection(section + i, shapes[static_cast<std::size_t>(i)], nullptr)) {
+        if (!readSection(section + i, guard, shapes[static_cast<std::size_t>(i)], nullptr)) {
             return;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -163,8 +164,10 @@ protected:
 
 private:
     // The shape of section `s` as the data source and the delegate give it (false when the table
-    // went away meanwhile). For a static table `cells` receives the section's cells.
-    bool readSection(int s, TableSectionShape &shape, std::vector<TableViewCell *> *cells);
+    // went away meanwhile, which `guard`, made by the caller for the whole read, tells). For a
+    // static table `cells` receives the section's cells.
+    bool readSection(
+        int s, const QPointer<TableView> &guard, TableSectionShape &shape, std::vector<TableViewCell *> *cells);
     double headerHeightFor(int section, const QString &title) const;
     double footerHeightFor(const QString &title) const;
     void ensureLoaded();
