@@ -169,6 +169,9 @@ int main(int argc, char **argv)
     std::printf("10,000 / 100:  reload %.2f (target <= 2)   frame %.2f (target <= 2)   append %.2f\n",
         longList.reloadMs / shortList.reloadMs, std::max(longList.frameMs, 0.0) / std::max(shortList.frameMs, 1e-3),
         longList.appendMs / shortList.appendMs);
+    std::printf("10,000 / 100:  reload and frame together %.2f\n",
+        (longList.reloadMs + std::max(longList.frameMs, 0.0))
+            / (shortList.reloadMs + std::max(shortList.frameMs, 0.0)));
     std::printf("heap above the records, 10,000 rows less 100 rows: %.3f MB (target: a constant, near 0)\n",
         (longList.heapAboveRecords - shortList.heapAboveRecords) / 1e6);
     return 0;
