@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/views/label.h"
-#include "platform/overlays/notice.h"
 #include "platform/controllers/segue.h"
 #include "platform/itemviews/table_view.h"
 #include "platform/itemviews/table_view_cell.h"
+#include "platform/overlays/notice.h"
 #include "platform/runtime/text.h"
+#include "platform/views/label.h"
 #include "violation/illegal_info_cell.h"
 #include "violation/illegal_info_texts.h"
 #include "violation/illegal_process_controller.h"
@@ -16,14 +16,16 @@
 
 IllegalInfoController::IllegalInfoController() = default;
 
-void IllegalInfoController::appendPage(const IllegalInfoParser& page) {
+void IllegalInfoController::appendPage(const IllegalInfoParser &page)
+{
     // A failed query gives no rows and a total of 0, which ends the paging as well.
     if (_vcDataItems.size() + page.vc_info.size() >= static_cast<std::size_t>(std::max(page.total, 0)))
         hasMore = false;
     _vcDataItems.insert(_vcDataItems.end(), page.vc_info.begin(), page.vc_info.end());
 }
 
-void IllegalInfoController::loadNetPage(int page, const std::string& fzjg, const std::string& jszh) {
+void IllegalInfoController::loadNetPage(int page, const std::string &fzjg, const std::string &jszh)
+{
     loadViewIfNeeded();
     _query_fzjg = fzjg;
     _query_jszh = jszh;
@@ -33,8 +35,9 @@ void IllegalInfoController::loadNetPage(int page, const std::string& fzjg, const
     setTitle(QStringLiteral("交通违法信息"));
 }
 
-void IllegalInfoController::loadNetPage(int page, const std::string& fzjg, const std::string& hphm,
-                                        const std::string& hpzl) {
+void IllegalInfoController::loadNetPage(
+    int page, const std::string &fzjg, const std::string &hphm, const std::string &hpzl)
+{
     loadViewIfNeeded();
     _query_fzjg = fzjg;
     _query_hphm = hphm;
@@ -45,22 +48,31 @@ void IllegalInfoController::loadNetPage(int page, const std::string& fzjg, const
     setTitle(QStringLiteral("非现场违法信息"));
 }
 
-void IllegalInfoController::refresh() {
+void IllegalInfoController::refresh()
+{
+    const std::size_t shown = _vcDataItems.size();
     if (_infoType == 0)
         loadNetPage(_pageIndex, _query_fzjg, _query_jszh);
     else
         loadNetPage(_pageIndex, _query_fzjg, _query_hphm, _query_hpzl);
     ++_pageIndex;
-    tableView()->reloadData();
+    // A further page only adds sections under the rows shown, which keep their cells; the first
+    // page replaces whatever the table showed.
+    if (shown > 0)
+        tableView()->insertSections(static_cast<int>(shown), static_cast<int>(_vcDataItems.size() - shown));
+    else
+        tableView()->reloadData();
     stopLoading();
 }
 
-void IllegalInfoController::viewDidLoad() {
+void IllegalInfoController::viewDidLoad()
+{
     PullRefreshTableViewController::viewDidLoad();
     _pageIndex = 1;
 }
 
-void IllegalInfoController::viewWillAppear(bool animated) {
+void IllegalInfoController::viewWillAppear(bool animated)
+{
     PullRefreshTableViewController::viewWillAppear(animated);
     hasMore = true;
     _vcDataItems.clear();
@@ -68,22 +80,29 @@ void IllegalInfoController::viewWillAppear(bool animated) {
     refresh();
 }
 
-int IllegalInfoController::numberOfSectionsInTableView(ui::TableView*) {
+int IllegalInfoController::numberOfSectionsInTableView(ui::TableView *)
+{
     return static_cast<int>(_vcDataItems.size());
 }
 
-int IllegalInfoController::tableViewNumberOfRowsInSection(ui::TableView*, int) { return 1; }
+int IllegalInfoController::tableViewNumberOfRowsInSection(ui::TableView *, int)
+{
+    return 1;
+}
 
-ui::TableViewCell* IllegalInfoController::tableViewCellForRowAtIndexPath(ui::TableView* tableView,
-                                                                         const ui::IndexPath& indexPath) {
-    ui::TableViewCell* cell =
-        tableView->dequeueReusableCellWithIdentifier(IllegalInfo_Cell::kReuseIdentifier, indexPath);
-    auto* row = dynamic_cast<IllegalInfo_Cell*>(cell);
+ui::TableViewCell *IllegalInfoController::tableViewCellForRowAtIndexPath(
+    ui::TableView *tableView, const ui::IndexPath &indexPath)
+{
+    ui::TableViewCell *cell
+        = tableView->dequeueReusableCellWithIdentifier(IllegalInfo_Cell::kReuseIdentifier, indexPath);
+    auto *row = dynamic_cast<IllegalInfo_Cell *>(cell);
     const auto index = static_cast<std::size_t>(indexPath.section);
-    if (!row || indexPath.section < 0 || index >= _vcDataItems.size()) return cell;
-    const IllegalInfoNode& node = _vcDataItems[index];
-    const auto set = [](ui::Label* label, const QString& text) {
-        if (label) label->setText(text);
+    if (!row || indexPath.section < 0 || index >= _vcDataItems.size())
+        return cell;
+    const IllegalInfoNode &node = _vcDataItems[index];
+    const auto set = [](ui::Label *label, const QString &text) {
+        if (label)
+            label->setText(text);
     };
     set(row->HPHM, QString::fromStdString(node.HPHM));
     set(row->JSZH, QString::fromStdString(node.JSZH));
@@ -95,9 +114,11 @@ ui::TableViewCell* IllegalInfoController::tableViewCellForRowAtIndexPath(ui::Tab
     return cell;
 }
 
-void IllegalInfoController::tableViewDidSelectRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) {
+void IllegalInfoController::tableViewDidSelectRowAtIndexPath(ui::TableView *, const ui::IndexPath &indexPath)
+{
     const auto index = static_cast<std::size_t>(indexPath.section);
-    if (indexPath.section < 0 || index >= _vcDataItems.size()) return;
+    if (indexPath.section < 0 || index >= _vcDataItems.size())
+        return;
     _sel_illegal_node = _vcDataItems[index];
     if (_sel_illegal_node.JKBJ == "1") {
         ui::Notice::showMessage(view(), QStringLiteral("已经交款"));
@@ -105,16 +126,18 @@ void IllegalInfoController::tableViewDidSelectRowAtIndexPath(ui::TableView*, con
     }
     performSegueWithIdentifier(_sel_illegal_node.CLSJ.empty() ? violation::scenes::kIllegalInfoToProcess
                                                               : violation::scenes::kIllegalInfoToPayment,
-                               this);
+        this);
 }
 
-void IllegalInfoController::prepareForSegue(const ui::Segue& segue, ui::Responder* sender) {
+void IllegalInfoController::prepareForSegue(const ui::Segue &segue, ui::Responder *sender)
+{
     PullRefreshTableViewController::prepareForSegue(segue, sender);
     if (ui::text::equalsIgnoringCase(segue.identifier(), std::string(violation::scenes::kIllegalInfoToPayment))) {
         _sel_illegal_node.FZJG = _query_fzjg;
-        if (auto payment = segue.destinationAs<PaymentController>()) payment->loadPayInfo(_sel_illegal_node);
-    } else if (ui::text::equalsIgnoringCase(segue.identifier(),
-                                            std::string(violation::scenes::kIllegalInfoToProcess))) {
+        if (auto payment = segue.destinationAs<PaymentController>())
+            payment->loadPayInfo(_sel_illegal_node);
+    } else if (ui::text::equalsIgnoringCase(
+                   segue.identifier(), std::string(violation::scenes::kIllegalInfoToProcess))) {
         _sel_illegal_node.FZJG = _query_fzjg;
         if (auto process = segue.destinationAs<IllegalProcessController>())
             process->loadIllegalInfo(_sel_illegal_node);

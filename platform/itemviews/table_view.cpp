@@ -4,9 +4,9 @@
 #include <QtDebug>
 #include <algorithm>
 
+#include "platform/itemviews/table_view_cell.h"
 #include "platform/views/label.h"
 #include "platform/views/layout_metrics.h"
-#include "platform/itemviews/table_view_cell.h"
 
 namespace ui {
 namespace {
@@ -16,415 +16,631 @@ constexpr double kTitledHeaderHeight = 30;
 constexpr double kGroupedGap = 10;
 constexpr double kGroupedFirstHeader = 20;
 
-}  // namespace
+} // namespace
 
 // ---- data source and delegate defaults ----------------------------------------------------
 
-int TableViewDataSource::numberOfSectionsInTableView(TableView*) { return 1; }
-QString TableViewDataSource::tableViewTitleForHeaderInSection(TableView*, int) { return {}; }
-QString TableViewDataSource::tableViewTitleForFooterInSection(TableView*, int) { return {}; }
-
-double TableViewDelegate::tableViewHeightForRowAtIndexPath(TableView* tableView, const IndexPath&) {
-  return tableView->rowHeight();
+int TableViewDataSource::numberOfSectionsInTableView(TableView *)
+{
+    return 1;
 }
-void TableViewDelegate::tableViewDidSelectRowAtIndexPath(TableView*, const IndexPath&) {}
-void TableViewDelegate::tableViewDidDeselectRowAtIndexPath(TableView*, const IndexPath&) {}
+QString TableViewDataSource::tableViewTitleForHeaderInSection(TableView *, int)
+{
+    return {};
+}
+QString TableViewDataSource::tableViewTitleForFooterInSection(TableView *, int)
+{
+    return {};
+}
+
+double TableViewDelegate::tableViewHeightForRowAtIndexPath(TableView *tableView, const IndexPath &)
+{
+    return tableView->rowHeight();
+}
+void TableViewDelegate::tableViewDidSelectRowAtIndexPath(TableView *, const IndexPath &) { }
+void TableViewDelegate::tableViewDidDeselectRowAtIndexPath(TableView *, const IndexPath &) { }
 
 // ---- table ----------------------------------------------------------------------------------
 
-TableView::TableView(TableViewStyle style, QWidget* parent)
-    : ScrollView(parent), m_style(style), m_rowHeight(metrics::kDefaultRowHeight) {
-  setObjectName(QStringLiteral("tableView"));
-  setBackgroundColor(style == TableViewStyle::Grouped ? QColor(239, 239, 244) : QColor(Qt::white));
+TableView::TableView(TableViewStyle style, QWidget *parent)
+    : ScrollView(parent), m_style(style), m_rowHeight(metrics::kDefaultRowHeight)
+{
+    setObjectName(QStringLiteral("tableView"));
+    setBackgroundColor(style == TableViewStyle::Grouped ? QColor(239, 239, 244) : QColor(Qt::white));
 }
 
 TableView::~TableView() = default;
 
-void TableView::registerPrototype(const std::string& reuseIdentifier, CellFactory factory) {
-  m_pool.registerPrototype(reuseIdentifier, std::move(factory));
+void TableView::registerPrototype(const std::string &reuseIdentifier, CellFactory factory)
+{
+    m_pool.registerPrototype(reuseIdentifier, std::move(factory));
 }
 
-TableViewCell* TableView::dequeueReusableCellWithIdentifier(const std::string& reuseIdentifier) {
-  return m_pool.dequeue(reuseIdentifier, contentView());
+TableViewCell *TableView::dequeueReusableCellWithIdentifier(const std::string &reuseIdentifier)
+{
+    return m_pool.dequeue(reuseIdentifier, contentView());
 }
 
-TableViewCell* TableView::dequeueReusableCellWithIdentifier(const std::string& reuseIdentifier, const IndexPath&) {
-  if (TableViewCell* cell = dequeueReusableCellWithIdentifier(reuseIdentifier)) {
+TableViewCell *TableView::dequeueReusableCellWithIdentifier(const std::string &reuseIdentifier, const IndexPath &)
+{
+    if (TableViewCell *cell = dequeueReusableCellWithIdentifier(reuseIdentifier)) {
+        return cell;
+    }
+    qWarning().noquote() << "table has no cell prototype" << QString::fromStdString(reuseIdentifier)
+                         << "- a default cell is used";
+    auto *cell = new TableViewCell(TableViewCellStyle::Default, reuseIdentifier);
+    cell->setParent(contentView());
+    cell->hide();
     return cell;
-  }
-  qWarning().noquote() << "table has no cell prototype" << QString::fromStdString(reuseIdentifier)
-                       << "- a default cell is used";
-  auto* cell = new TableViewCell(TableViewCellStyle::Default, reuseIdentifier);
-  cell->setParent(contentView());
-  cell->hide();
-  return cell;
 }
 
-void TableView::setStaticSections(std::vector<StaticSection> sections) {
-  for (const StaticSection& section : m_static) {
-    for (TableViewCell* cell : section.cells) {
-      bool kept = false;
-      for (const StaticSection& next : sections) {
-        kept = kept || std::find(next.cells.begin(), next.cells.end(), cell) != next.cells.end();
-      }
-      if (!kept && cell != nullptr) {
-        cell->deleteLater();
-      }
+void TableView::setStaticSections(std::vector<StaticSection> sections)
+{
+    // Cells placed so far leave the content before the old static cells may go.
+    releaseAllCells();
+    for (const StaticSection &section : m_static) {
+        for (TableViewCell *cell : section.cells) {
+            bool kept = false;
+            for (const StaticSection &next : sections) {
+                kept = kept || std::find(next.cells.begin(), next.cells.end(), cell) != next.cells.end();
+            }
+            if (!kept && cell != nullptr) {
+                cell->deleteLater();
+            }
+        }
     }
-  }
-  m_static = std::move(sections);
-  for (StaticSection& section : m_static) {
-    section.cells.erase(std::remove(section.cells.begin(), section.cells.end(), nullptr), section.cells.end());
-    for (TableViewCell* cell : section.cells) {
-      cell->setParent(contentView());
-      cell->hide();
+    m_static = std::move(sections);
+    for (StaticSection &section : m_static) {
+        section.cells.erase(std::remove(section.cells.begin(), section.cells.end(), nullptr), section.cells.end());
+        for (TableViewCell *cell : section.cells) {
+            cell->setParent(contentView());
+            cell->hide();
+        }
     }
-  }
-  m_loaded = false;
+    m_loaded = false;
 }
 
-bool TableView::isStaticCell(const TableViewCell* cell) const {
-  for (const StaticSection& section : m_static) {
-    if (std::find(section.cells.begin(), section.cells.end(), cell) != section.cells.end()) {
-      return true;
+bool TableView::isStaticCell(const TableViewCell *cell) const
+{
+    for (const StaticSection &section : m_static) {
+        if (std::find(section.cells.begin(), section.cells.end(), cell) != section.cells.end()) {
+            return true;
+        }
     }
-  }
-  return false;
+    return false;
 }
 
-void TableView::reloadData() {
-  QPointer<TableView> guard(this);
-  // Shown cells go back to their pools in row order, so the next reload hands them out again in
-  // the same order.
-  for (Section& section : m_sections) {
-    for (Row& row : section.rows) {
-      TableViewCell* cell = row.cell;
-      if (cell == nullptr) {
-        continue;
-      }
-      cell->hide();
-      if (isStaticCell(cell)) {
-        continue;
-      }
-      if (cell->reuseIdentifier().empty()) {
-        cell->deleteLater();
-      } else {
-        m_pool.recycle(cell);
-      }
-    }
-    delete section.header;
-    delete section.footer;
-  }
-  m_sections.clear();
-  m_selected.clear();
-  m_loaded = true;
+// ---- loading --------------------------------------------------------------------------------
 
-  const bool useStatic = m_dataSource == nullptr;
-  const int sectionCount = std::max(
-      0, useStatic ? static_cast<int>(m_static.size()) : m_dataSource->numberOfSectionsInTableView(this));
-  std::vector<Section> sections(static_cast<std::size_t>(sectionCount));
-  for (int s = 0; s < sectionCount && guard; ++s) {
-    Section& section = sections[static_cast<std::size_t>(s)];
-    const int rowCount =
-        std::max(0, useStatic ? static_cast<int>(m_static[s].cells.size()) : m_dataSource->tableViewNumberOfRowsInSection(this, s));
-    section.headerTitle = useStatic ? m_static[s].headerTitle : m_dataSource->tableViewTitleForHeaderInSection(this, s);
-    section.footerTitle = useStatic ? m_static[s].footerTitle : m_dataSource->tableViewTitleForFooterInSection(this, s);
-    section.rows.resize(static_cast<std::size_t>(rowCount));
-    for (int r = 0; r < rowCount && guard; ++r) {
-      const IndexPath path{s, r};
-      TableViewCell* cell = useStatic ? m_static[s].cells[r] : m_dataSource->tableViewCellForRowAtIndexPath(this, path);
-      if (!guard) {
-        return;
-      }
-      if (cell == nullptr) {
-        cell = new TableViewCell();
-      }
-      if (cell->parentWidget() != contentView()) {
-        cell->setParent(contentView());
-      }
-      Row& row = section.rows[static_cast<std::size_t>(r)];
-      row.cell = cell;
-      double height = m_rowHeight;
-      if (m_delegate != nullptr) {
-        height = m_delegate->tableViewHeightForRowAtIndexPath(this, path);
-      } else if (cell->preferredHeight() > 0) {
-        height = cell->preferredHeight();
-      }
-      row.height = std::max(0.0, height);
+double TableView::headerHeightFor(int section, const QString &title) const
+{
+    if (!title.isEmpty()) {
+        return kTitledHeaderHeight;
     }
-  }
-  if (!guard) {
-    return;
-  }
-  m_sections = std::move(sections);
-  for (Section& section : m_sections) {
-    for (Row& row : section.rows) {
-      row.cell->setSelected(false, false);
+    if (m_style == TableViewStyle::Grouped) {
+        return section == 0 ? kGroupedFirstHeader : kGroupedGap;
     }
-  }
-  layoutRows();
-}
-
-void TableView::layoutRows() {
-  const double width = this->width();
-  double y = 0;
-  for (std::size_t s = 0; s < m_sections.size(); ++s) {
-    Section& section = m_sections[s];
-    section.top = y;
-    if (!section.headerTitle.isEmpty()) {
-      section.headerHeight = kTitledHeaderHeight;
-    } else if (m_style == TableViewStyle::Grouped) {
-      section.headerHeight = s == 0 ? kGroupedFirstHeader : kGroupedGap;
-    } else {
-      section.headerHeight = 0;
-    }
-    if (!section.footerTitle.isEmpty()) {
-      section.footerHeight = kTitledFooterHeight;
-    } else {
-      section.footerHeight = m_style == TableViewStyle::Grouped ? kGroupedGap : 0;
-    }
-    if (!section.headerTitle.isEmpty()) {
-      if (section.header == nullptr) {
-        section.header = new Label(contentView());
-        section.header->setObjectName(QStringLiteral("sectionHeader"));
-        section.header->setTextColor(QColor(109, 109, 114));
-      }
-      section.header->setText(section.headerTitle);
-      section.header->setFrame(QRectF(15, y, width - 30, section.headerHeight));
-      section.header->show();
-    }
-    y += section.headerHeight;
-    for (Row& row : section.rows) {
-      row.top = y;
-      row.cell->setFrame(QRectF(0, y, width, row.height));
-      row.cell->setVisible(row.height > 0);
-      y += row.height;
-    }
-    if (!section.footerTitle.isEmpty()) {
-      if (section.footer == nullptr) {
-        section.footer = new Label(contentView());
-        section.footer->setObjectName(QStringLiteral("sectionFooter"));
-        section.footer->setTextColor(QColor(109, 109, 114));
-        section.footer->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-      }
-      section.footer->setText(section.footerTitle);
-      section.footer->setFrame(QRectF(15, y, width - 30, section.footerHeight));
-      section.footer->show();
-    }
-    y += section.footerHeight;
-  }
-  setContentSize(QSizeF(width, y));
-}
-
-void TableView::ensureLoaded() {
-  if (!m_loaded) {
-    reloadData();
-  }
-}
-
-int TableView::numberOfSections() {
-  ensureLoaded();
-  return static_cast<int>(m_sections.size());
-}
-
-int TableView::numberOfRowsInSection(int section) {
-  ensureLoaded();
-  if (section < 0 || section >= static_cast<int>(m_sections.size())) {
     return 0;
-  }
-  return static_cast<int>(m_sections[section].rows.size());
 }
 
-bool TableView::validIndexPath(const IndexPath& indexPath) const {
-  return indexPath.section >= 0 && indexPath.section < static_cast<int>(m_sections.size()) && indexPath.row >= 0 &&
-         indexPath.row < static_cast<int>(m_sections[indexPath.section].rows.size());
-}
-
-TableViewCell* TableView::cellForRowAtIndexPath(const IndexPath& indexPath) {
-  ensureLoaded();
-  return validIndexPath(indexPath) ? m_sections[indexPath.section].rows[indexPath.row].cell : nullptr;
-}
-
-std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) {
-  ensureLoaded();
-  for (std::size_t s = 0; s < m_sections.size(); ++s) {
-    for (std::size_t r = 0; r < m_sections[s].rows.size(); ++r) {
-      if (m_sections[s].rows[r].cell == cell) {
-        return IndexPath{static_cast<int>(s), static_cast<int>(r)};
-      }
+double TableView::footerHeightFor(const QString &title) const
+{
+    if (!title.isEmpty()) {
+        return kTitledFooterHeight;
     }
-  }
-  return std::nullopt;
+    return m_style == TableViewStyle::Grouped ? kGroupedGap : 0;
 }
 
-std::optional<IndexPath> TableView::indexPathForRowAtPoint(const QPointF& point) {
-  ensureLoaded();
-  if (point.x() < 0 || point.x() >= width()) {
-    return std::nullopt;
-  }
-  for (std::size_t s = 0; s < m_sections.size(); ++s) {
-    for (std::size_t r = 0; r < m_sections[s].rows.size(); ++r) {
-      const Row& row = m_sections[s].rows[r];
-      if (point.y() >= row.top && point.y() < row.top + row.height) {
-        return IndexPath{static_cast<int>(s), static_cast<int>(r)};
-      }
+bool TableView::readSection(
+    int s, const QPointer<TableView> &guard, TableSectionShape &shape, std::vector<TableViewCell *> *cells)
+{
+    const bool useStatic = m_dataSource == nullptr;
+    shape.clear();
+    const int rowCount = std::max(0,
+        useStatic ? static_cast<int>(m_static[s].cells.size()) : m_dataSource->tableViewNumberOfRowsInSection(this, s));
+    if (!guard) {
+        return false;
     }
-  }
-  return std::nullopt;
+    shape.headerTitle = useStatic ? m_static[s].headerTitle : m_dataSource->tableViewTitleForHeaderInSection(this, s);
+    shape.footerTitle = useStatic ? m_static[s].footerTitle : m_dataSource->tableViewTitleForFooterInSection(this, s);
+    if (!guard) {
+        return false;
+    }
+    shape.headerHeight = headerHeightFor(s, shape.headerTitle);
+    shape.footerHeight = footerHeightFor(shape.footerTitle);
+    for (int r = 0; r < rowCount; ++r) {
+        const IndexPath path {s, r};
+        TableViewCell *cell = nullptr;
+        if (cells != nullptr) {
+            // A static table has every cell at hand: take it now, it may say its own height.
+            cell = useStatic ? m_static[s].cells[r] : m_dataSource->tableViewCellForRowAtIndexPath(this, path);
+            if (!guard) {
+                return false;
+            }
+            if (cell == nullptr) {
+                cell = new TableViewCell();
+            }
+            if (cell->parentWidget() != contentView()) {
+                cell->setParent(contentView());
+            }
+            cells->push_back(cell);
+        }
+        double height = m_rowHeight;
+        if (m_delegate != nullptr) {
+            height = m_delegate->tableViewHeightForRowAtIndexPath(this, path);
+            if (!guard) {
+                return false;
+            }
+        } else if (cell != nullptr && cell->preferredHeight() > 0) {
+            height = cell->preferredHeight();
+        }
+        shape.addRow(std::max(0.0, height));
+    }
+    return true;
 }
 
-QRectF TableView::rectForSection(int section) {
-  ensureLoaded();
-  if (section < 0 || section >= static_cast<int>(m_sections.size())) {
-    return {};
-  }
-  const Section& s = m_sections[section];
-  double height = s.headerHeight + s.footerHeight;
-  for (const Row& row : s.rows) {
-    height += row.height;
-  }
-  return QRectF(0, s.top, width(), height);
+void TableView::releaseCell(TableViewCell *cell)
+{
+    cell->hide();
+    if (isStaticCell(cell)) {
+        return;
+    }
+    if (cell->reuseIdentifier().empty()) {
+        cell->deleteLater();
+    } else {
+        m_pool.recycle(cell);
+    }
 }
 
-QRectF TableView::rectForRowAtIndexPath(const IndexPath& indexPath) {
-  ensureLoaded();
-  if (!validIndexPath(indexPath)) {
-    return {};
-  }
-  const Row& row = m_sections[indexPath.section].rows[indexPath.row];
-  return QRectF(0, row.top, width(), row.height);
+void TableView::releaseAllCells()
+{
+    // Shown cells go back to their pools in row order, so the next rows get them in that order.
+    m_live.releaseAll([this](TableViewCell *cell) { releaseCell(cell); });
+    for (auto *titles : {&m_headers, &m_footers}) {
+        for (const auto &[section, label] : *titles) {
+            label->hide();
+            (titles == &m_headers ? m_freeHeaders : m_freeFooters).push_back(label);
+        }
+        titles->clear();
+    }
 }
 
-std::vector<IndexPath> TableView::indexPathsForRowsInRect(const QRectF& rect) {
-  ensureLoaded();
-  std::vector<IndexPath> paths;
-  if (rect.isEmpty()) {
+void TableView::reloadData()
+{
+    QPointer<TableView> guard(this);
+    releaseAllCells();
+    m_layout.clear();
+    m_selected.clear();
+    m_loaded = true;
+
+    const bool useStatic = m_dataSource == nullptr;
+    const int sectionCount
+        = std::max(0, useStatic ? static_cast<int>(m_static.size()) : m_dataSource->numberOfSectionsInTableView(this));
+    if (!guard) {
+        return;
+    }
+    // A static table takes every cell now; a dynamic one only those of the rows in view, below.
+    const bool allRows = hasStaticContent();
+    std::vector<TableViewCell *> cells;
+    TableSectionShape shape;
+    for (int s = 0; s < sectionCount; ++s) {
+        const std::size_t firstCell = cells.size();
+        if (!readSection(s, guard, shape, allRows ? &cells : nullptr)) {
+            return;
+        }
+        m_layout.appendSection(shape);
+        for (std::size_t c = firstCell; c < cells.size(); ++c) {
+            m_live.put(IndexPath {s, static_cast<int>(c - firstCell)}, cells[c]);
+        }
+    }
+    for (TableViewCell *cell : m_live.cells()) {
+        cell->setSelected(false, false);
+    }
+    setContentSize(QSizeF(width(), m_layout.contentHeight()));
+    // Fewer rows than before: come back into the content rather than show an empty view (outside
+    // a drag, which settles by itself).
+    const QPointF offset = contentOffset();
+    setContentOffset(offset);
+    if (contentOffset() == offset)
+        layoutRows();
+}
+
+void TableView::insertSections(int section, int count)
+{
+    if (!m_loaded || hasStaticContent() || m_dataSource == nullptr) {
+        reloadData();
+        return;
+    }
+    QPointer<TableView> guard(this);
+    const int before = m_layout.sectionCount();
+    const int expected = m_dataSource->numberOfSectionsInTableView(this);
+    if (!guard) {
+        return;
+    }
+    // The header of a grouped table's first section differs from the others': a new first
+    // section changes the old one's, so read everything again.
+    const bool newFirstGrouped = m_style == TableViewStyle::Grouped && section == 0 && before > 0;
+    if (count < 0 || section < 0 || section > before || expected != before + count || newFirstGrouped) {
+        reloadData();
+        return;
+    }
+    std::vector<TableSectionShape> shapes(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (!readSection(section + i, guard, shapes[static_cast<std::size_t>(i)], nullptr)) {
+            return;
+        }
+    }
+    m_layout.insertSections(section, shapes);
+    m_live.shiftSections(section, count);
+    std::set<IndexPath> selected;
+    for (const IndexPath &path : m_selected) {
+        selected.insert(path.section >= section ? IndexPath {path.section + count, path.row} : path);
+    }
+    m_selected = std::move(selected);
+    for (auto *titles : {&m_headers, &m_footers}) {
+        std::map<int, Label *> moved;
+        for (const auto &[s, label] : *titles) {
+            moved[s >= section ? s + count : s] = label;
+        }
+        *titles = std::move(moved);
+    }
+    setContentSize(QSizeF(width(), m_layout.contentHeight()));
+    layoutRows();
+}
+
+// ---- placing rows ---------------------------------------------------------------------------
+
+void TableView::place(const IndexPath &indexPath, TableViewCell *cell)
+{
+    const double height = m_layout.rowHeight(indexPath);
+    cell->setFrame(QRectF(0, m_layout.rowTop(indexPath), width(), height));
+    cell->setVisible(height > 0);
+}
+
+TableViewCell *TableView::materialize(const IndexPath &indexPath)
+{
+    if (TableViewCell *cell = m_live.find(indexPath)) {
+        return cell;
+    }
+    QPointer<TableView> guard(this);
+    TableViewCell *cell = m_dataSource != nullptr ? m_dataSource->tableViewCellForRowAtIndexPath(this, indexPath)
+                                                  : m_static[indexPath.section].cells[indexPath.row];
+    if (!guard) {
+        return nullptr;
+    }
+    if (!validIndexPath(indexPath)) {
+        return cell; // the data source reloaded the table meanwhile
+    }
+    if (cell == nullptr) {
+        cell = new TableViewCell();
+    }
+    if (cell->parentWidget() != contentView()) {
+        cell->setParent(contentView());
+    }
+    cell->setSelected(m_selected.count(indexPath) != 0, false);
+    m_live.put(indexPath, cell);
+    place(indexPath, cell);
+    return cell;
+}
+
+Label *TableView::titleLabel(bool footer)
+{
+    std::vector<Label *> &free = footer ? m_freeFooters : m_freeHeaders;
+    if (!free.empty()) {
+        Label *label = free.back();
+        free.pop_back();
+        return label;
+    }
+    auto *label = new Label(contentView());
+    label->setObjectName(footer ? QStringLiteral("sectionFooter") : QStringLiteral("sectionHeader"));
+    label->setTextColor(QColor(109, 109, 114));
+    if (footer) {
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    return label;
+}
+
+void TableView::placeTitles(double top, double bottom)
+{
+    std::map<int, Label *> headers;
+    std::map<int, Label *> footers;
+    const double width = this->width();
+    m_layout.forEachSectionIn(top, bottom, [&](int s, double sectionTop) {
+        const TableSectionShape &shape = m_layout.shape(s);
+        const auto show = [&](bool footer, const QString &title, double y, double height) {
+            std::map<int, Label *> &shown = footer ? m_footers : m_headers;
+            Label *label = nullptr;
+            if (const auto it = shown.find(s); it != shown.end()) {
+                label = it->second;
+                shown.erase(it);
+            } else {
+                label = titleLabel(footer);
+            }
+            label->setText(title);
+            label->setFrame(QRectF(15, y, width - 30, height));
+            label->show();
+            (footer ? footers : headers)[s] = label;
+        };
+        if (!shape.headerTitle.isEmpty()) {
+            show(false, shape.headerTitle, sectionTop, shape.headerHeight);
+        }
+        if (!shape.footerTitle.isEmpty()) {
+            show(true, shape.footerTitle, sectionTop + shape.headerHeight + shape.rowsHeight(), shape.footerHeight);
+        }
+    });
+    for (auto *titles : {&m_headers, &m_footers}) {
+        for (const auto &[s, label] : *titles) {
+            label->hide();
+            (titles == &m_headers ? m_freeHeaders : m_freeFooters).push_back(label);
+        }
+    }
+    m_headers = std::move(headers);
+    m_footers = std::move(footers);
+}
+
+void TableView::layoutRows()
+{
+    if (m_layingOut) {
+        m_layoutAgain = true; // a data source that scrolled or reloaded while asked for a cell
+        return;
+    }
+    QPointer<TableView> guard(this);
+    m_layingOut = true;
+    do {
+        m_layoutAgain = false;
+        if (hasStaticContent()) {
+            // Static cells all stay in the content: they hold the screen's fields.
+            for (const auto &[path, cell] : m_live.entries()) {
+                place(path, cell);
+            }
+            placeTitles(0, m_layout.contentHeight() + 1);
+            continue;
+        }
+        // The rows in view and a margin of half a view above and below.
+        const double margin = std::max(0.0, height() / 2.0);
+        const double top = contentOffset().y() - margin;
+        const double bottom = contentOffset().y() + height() + margin;
+        std::vector<IndexPath> wanted;
+        m_layout.forEachRowIn(top, bottom, [&](const IndexPath &path, double, double) { wanted.push_back(path); });
+        m_live.releaseUnless(
+            [&](const IndexPath &path) { return std::binary_search(wanted.begin(), wanted.end(), path); },
+            [this](TableViewCell *cell) { releaseCell(cell); });
+        for (const IndexPath &path : wanted) {
+            if (TableViewCell *cell = m_live.find(path)) {
+                place(path, cell);
+            } else if (materialize(path) == nullptr && !guard) {
+                return;
+            }
+            if (m_layoutAgain) {
+                break;
+            }
+        }
+        placeTitles(top, bottom);
+    } while (m_layoutAgain && guard);
+    if (guard) {
+        m_layingOut = false;
+    }
+}
+
+void TableView::ensureLoaded()
+{
+    if (!m_loaded) {
+        reloadData();
+    }
+}
+
+int TableView::numberOfSections()
+{
+    ensureLoaded();
+    return m_layout.sectionCount();
+}
+
+int TableView::numberOfRowsInSection(int section)
+{
+    ensureLoaded();
+    return m_layout.rowCount(section);
+}
+
+bool TableView::validIndexPath(const IndexPath &indexPath) const
+{
+    return m_layout.isValid(indexPath);
+}
+
+TableViewCell *TableView::cellForRowAtIndexPath(const IndexPath &indexPath)
+{
+    ensureLoaded();
+    return validIndexPath(indexPath) ? materialize(indexPath) : nullptr;
+}
+
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell *cell)
+{
+    ensureLoaded();
+    return m_live.pathOf(cell);
+}
+
+std::vector<TableViewCell *> TableView::visibleCells()
+{
+    ensureLoaded();
+    return m_live.cells();
+}
+
+std::vector<IndexPath> TableView::indexPathsForVisibleRows()
+{
+    ensureLoaded();
+    return indexPathsForRowsInRect(bounds());
+}
+
+std::optional<IndexPath> TableView::indexPathForRowAtPoint(const QPointF &point)
+{
+    ensureLoaded();
+    if (point.x() < 0 || point.x() >= width()) {
+        return std::nullopt;
+    }
+    return m_layout.rowAt(point.y());
+}
+
+QRectF TableView::rectForSection(int section)
+{
+    ensureLoaded();
+    if (section < 0 || section >= m_layout.sectionCount()) {
+        return {};
+    }
+    return QRectF(0, m_layout.sectionTop(section), width(), m_layout.shape(section).height());
+}
+
+QRectF TableView::rectForRowAtIndexPath(const IndexPath &indexPath)
+{
+    ensureLoaded();
+    if (!validIndexPath(indexPath)) {
+        return {};
+    }
+    return QRectF(0, m_layout.rowTop(indexPath), width(), m_layout.rowHeight(indexPath));
+}
+
+std::vector<IndexPath> TableView::indexPathsForRowsInRect(const QRectF &rect)
+{
+    ensureLoaded();
+    std::vector<IndexPath> paths;
+    if (rect.isEmpty()) {
+        return paths;
+    }
+    m_layout.forEachRowIn(
+        rect.top(), rect.bottom(), [&](const IndexPath &path, double, double) { paths.push_back(path); });
     return paths;
-  }
-  for (std::size_t s = 0; s < m_sections.size(); ++s) {
-    for (std::size_t r = 0; r < m_sections[s].rows.size(); ++r) {
-      const Row& row = m_sections[s].rows[r];
-      if (row.height > 0 && row.top < rect.bottom() && row.top + row.height > rect.top()) {
-        paths.push_back(IndexPath{static_cast<int>(s), static_cast<int>(r)});
-      }
-    }
-  }
-  return paths;
 }
 
-QString TableView::footerTitleForSection(int section) {
-  ensureLoaded();
-  if (section < 0 || section >= static_cast<int>(m_sections.size())) {
-    return {};
-  }
-  return m_sections[section].footerTitle;
+QString TableView::footerTitleForSection(int section)
+{
+    ensureLoaded();
+    if (section < 0 || section >= m_layout.sectionCount()) {
+        return {};
+    }
+    return m_layout.shape(section).footerTitle;
 }
 
 // ---- selection ------------------------------------------------------------------------------
 
-void TableView::setAllowsMultipleSelection(bool allows) {
-  m_multiple = allows;
-  if (!allows && m_selected.size() > 1) {
-    const IndexPath keep = *m_selected.rbegin();
-    for (const IndexPath& path : std::vector<IndexPath>(m_selected.begin(), m_selected.end())) {
-      if (path != keep) {
-        deselectRowAtIndexPath(path, false);
-      }
+void TableView::setAllowsMultipleSelection(bool allows)
+{
+    m_multiple = allows;
+    if (!allows && m_selected.size() > 1) {
+        const IndexPath keep = *m_selected.rbegin();
+        for (const IndexPath &path : std::vector<IndexPath>(m_selected.begin(), m_selected.end())) {
+            if (path != keep) {
+                deselectRowAtIndexPath(path, false);
+            }
+        }
     }
-  }
 }
 
-void TableView::showSelection(const IndexPath& indexPath, bool selected) {
-  if (TableViewCell* cell = validIndexPath(indexPath) ? m_sections[indexPath.section].rows[indexPath.row].cell : nullptr) {
-    cell->setSelected(selected, false);
-  }
-}
-
-void TableView::selectRowAtIndexPath(const IndexPath& indexPath, bool, TableViewScrollPosition) {
-  ensureLoaded();
-  if (!validIndexPath(indexPath)) {
-    return;
-  }
-  if (!m_multiple) {
-    for (const IndexPath& other : std::vector<IndexPath>(m_selected.begin(), m_selected.end())) {
-      if (other != indexPath) {
-        m_selected.erase(other);
-        showSelection(other, false);
-      }
+void TableView::showSelection(const IndexPath &indexPath, bool selected)
+{
+    // A row out of view has no cell; the selection reaches its cell when one is made.
+    if (TableViewCell *cell = m_live.find(indexPath)) {
+        cell->setSelected(selected, false);
     }
-  }
-  m_selected.insert(indexPath);
-  showSelection(indexPath, true);
 }
 
-void TableView::deselectRowAtIndexPath(const IndexPath& indexPath, bool) {
-  ensureLoaded();
-  if (m_selected.erase(indexPath) != 0) {
-    showSelection(indexPath, false);
-  }
-}
-
-std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
-  if (m_selected.empty()) {
-    return std::nullopt;
-  }
-  return *m_selected.begin();
-}
-
-std::vector<IndexPath> TableView::indexPathsForSelectedRows() const {
-  return std::vector<IndexPath>(m_selected.begin(), m_selected.end());
-}
-
-void TableView::userTapRowAtIndexPath(const IndexPath& indexPath) {
-  ensureLoaded();
-  if (!m_allowsSelection || !validIndexPath(indexPath)) {
-    return;
-  }
-  QPointer<TableView> guard(this);
-  if (m_multiple && m_selected.count(indexPath) != 0) {
-    deselectRowAtIndexPath(indexPath, false);
-    if (m_delegate != nullptr) {
-      m_delegate->tableViewDidDeselectRowAtIndexPath(this, indexPath);
+void TableView::selectRowAtIndexPath(const IndexPath &indexPath, bool, TableViewScrollPosition)
+{
+    ensureLoaded();
+    if (!validIndexPath(indexPath)) {
+        return;
     }
-    return;
-  }
-  if (!m_multiple) {
-    for (const IndexPath& other : std::vector<IndexPath>(m_selected.begin(), m_selected.end())) {
-      if (other == indexPath || !guard) {
-        continue;
-      }
-      deselectRowAtIndexPath(other, false);
-      if (m_delegate != nullptr) {
-        m_delegate->tableViewDidDeselectRowAtIndexPath(this, other);
-      }
+    if (!m_multiple) {
+        for (const IndexPath &other : std::vector<IndexPath>(m_selected.begin(), m_selected.end())) {
+            if (other != indexPath) {
+                m_selected.erase(other);
+                showSelection(other, false);
+            }
+        }
     }
-    if (!guard) {
-      return;
+    m_selected.insert(indexPath);
+    showSelection(indexPath, true);
+}
+
+void TableView::deselectRowAtIndexPath(const IndexPath &indexPath, bool)
+{
+    ensureLoaded();
+    if (m_selected.erase(indexPath) != 0) {
+        showSelection(indexPath, false);
     }
-  }
-  m_selected.insert(indexPath);
-  showSelection(indexPath, true);
-  if (TableViewCell* cell = m_sections[indexPath.section].rows[indexPath.row].cell) {
-    cell->fireSegueTrigger();
-  }
-  if (guard && m_delegate != nullptr) {
-    m_delegate->tableViewDidSelectRowAtIndexPath(this, indexPath);
-  }
+}
+
+std::optional<IndexPath> TableView::indexPathForSelectedRow() const
+{
+    if (m_selected.empty()) {
+        return std::nullopt;
+    }
+    return *m_selected.begin();
+}
+
+std::vector<IndexPath> TableView::indexPathsForSelectedRows() const
+{
+    return std::vector<IndexPath>(m_selected.begin(), m_selected.end());
+}
+
+void TableView::userTapRowAtIndexPath(const IndexPath &indexPath)
+{
+    ensureLoaded();
+    if (!m_allowsSelection || !validIndexPath(indexPath)) {
+        return;
+    }
+    QPointer<TableView> guard(this);
+    if (m_multiple && m_selected.count(indexPath) != 0) {
+        deselectRowAtIndexPath(indexPath, false);
+        if (m_delegate != nullptr) {
+            m_delegate->tableViewDidDeselectRowAtIndexPath(this, indexPath);
+        }
+        return;
+    }
+    if (!m_multiple) {
+        for (const IndexPath &other : std::vector<IndexPath>(m_selected.begin(), m_selected.end())) {
+            if (other == indexPath || !guard) {
+                continue;
+            }
+            deselectRowAtIndexPath(other, false);
+            if (m_delegate != nullptr) {
+                m_delegate->tableViewDidDeselectRowAtIndexPath(this, other);
+            }
+        }
+        if (!guard) {
+            return;
+        }
+    }
+    m_selected.insert(indexPath);
+    showSelection(indexPath, true);
+    if (TableViewCell *cell = materialize(indexPath)) {
+        cell->fireSegueTrigger();
+    }
+    if (guard && m_delegate != nullptr) {
+        m_delegate->tableViewDidSelectRowAtIndexPath(this, indexPath);
+    }
 }
 
 // ---- input ----------------------------------------------------------------------------------
 
-void TableView::contentTapped(const QPointF& contentPoint) {
-  if (const auto path = indexPathForRowAtPoint(contentPoint)) {
-    userTapRowAtIndexPath(*path);
-  }
+void TableView::contentTapped(const QPointF &contentPoint)
+{
+    if (const auto path = indexPathForRowAtPoint(contentPoint)) {
+        userTapRowAtIndexPath(*path);
+    }
 }
 
-void TableView::resizeEvent(QResizeEvent* event) {
-  ScrollView::resizeEvent(event);
-  if (m_loaded) {
-    layoutRows();
-  }
+void TableView::contentOffsetDidChange()
+{
+    if (m_loaded) {
+        layoutRows();
+    }
 }
 
-}  // namespace ui
+void TableView::resizeEvent(QResizeEvent *event)
+{
+    ScrollView::resizeEvent(event);
+    if (m_loaded) {
+        setContentSize(QSizeF(width(), m_layout.contentHeight()));
+        layoutRows();
+    }
+}
+
+} // namespace ui

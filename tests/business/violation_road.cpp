@@ -129,7 +129,14 @@ std::string processAndPay(app::testing::AppHarness &app, IllegalInfoController &
         ADD_FAILURE() << "the bank page did not load " << bank->url_string;
         return "";
     }
-    QWebEnginePage *page = web->engineView()->page();
+    // The page of the engine's view, which the module made (the test program links the engine to
+    // read the page as a user sees it).
+    auto *engine = qobject_cast<QWebEngineView *>(web->engineView());
+    if (!engine) {
+        ADD_FAILURE() << "the web view shows no engine page";
+        return "";
+    }
+    QWebEnginePage *page = engine->page();
     EXPECT_TRUE(ui::testing::waitUntil([&] { return pageText(page).contains(QStringLiteral("确认支付")); }, 10000));
     shot(app, shots, "bank");
 
