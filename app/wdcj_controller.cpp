@@ -53,8 +53,18 @@ void WDCJ_Controller::viewDidLoad()
     }
     CLXX_Cell->bind(vehiclesKnown ? vehicleCountText(holder->vehicles().size()) : QString());
 
+    // Told when the user sees the hub: it loads with the tab bar, often long before its tab shows.
     if (failed != nullptr)
-        ui::Notice::showMessage(view(), failureText(failed->error));
+        m_reloadFailure = failureText(failed->error);
+}
+
+void WDCJ_Controller::viewDidAppear(bool animated)
+{
+    ui::TableViewController::viewDidAppear(animated);
+    if (m_reloadFailure.isEmpty())
+        return;
+    ui::Notice::showMessage(view(), m_reloadFailure);
+    m_reloadFailure.clear();
 }
 
 void WDCJ_Controller::tableViewDidSelectRowAtIndexPath(ui::TableView *tableView, const ui::IndexPath &indexPath)
