@@ -28,6 +28,18 @@ class MainTabBarTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(app.ok()) << app.error(); }
+
+    // The holder holds demo03's bound lists: one licence (王五) and one vehicle (A99999).
+    static void expectDemo03Lists()
+    {
+        const auto &licences = NetSysUserVeh::instance()->driverLicences();
+        const auto &vehicles = NetSysUserVeh::instance()->vehicles();
+        ASSERT_EQ(licences.size(), 1u);
+        EXPECT_EQ(licences[0].XM, "王五");
+        ASSERT_EQ(vehicles.size(), 1u);
+        EXPECT_EQ(vehicles[0].HPHM, "A99999");
+    }
+
     AppHarness app;
 };
 
@@ -35,12 +47,7 @@ TEST_F(MainTabBarTest, LoadingReloadsTheBoundListsAndMakesTheBarOpaque)
 {
     auto tabs = app.launchAndLogin(QStringLiteral("demo03"), QStringLiteral("demo789"));
     ASSERT_TRUE(tabs);
-    const auto &licences = NetSysUserVeh::instance()->driverLicences();
-    const auto &vehicles = NetSysUserVeh::instance()->vehicles();
-    ASSERT_EQ(licences.size(), 1u);
-    EXPECT_EQ(licences[0].XM, "王五");
-    ASSERT_EQ(vehicles.size(), 1u);
-    EXPECT_EQ(vehicles[0].HPHM, "A99999");
+    expectDemo03Lists();
     ASSERT_TRUE(tabs->navigationController());
     EXPECT_FALSE(tabs->navigationController()->navigationBar()->isTranslucent());
     EXPECT_FALSE(tabs->tabBar()->tintColor().isValid());
@@ -63,12 +70,7 @@ TEST_F(MainTabBarTest, AFailedReloadKeepsBothListsAndSaysWhy)
     EXPECT_FALSE(NetSysUserVeh::instance()->driverLicencesReload().success);
     EXPECT_EQ(NetSysUserVeh::instance()->driverLicencesReload().error, "网络异常错误");
     EXPECT_FALSE(NetSysUserVeh::instance()->vehiclesReload().success);
-    const auto &licences = NetSysUserVeh::instance()->driverLicences();
-    const auto &vehicles = NetSysUserVeh::instance()->vehicles();
-    ASSERT_EQ(licences.size(), 1u);
-    EXPECT_EQ(licences[0].XM, "王五");
-    ASSERT_EQ(vehicles.size(), 1u);
-    EXPECT_EQ(vehicles[0].HPHM, "A99999");
+    expectDemo03Lists();
     // One notice over the tab bar for its reloads (the hub tells its own when it appears).
     std::vector<QString> overTabs;
     for (const ui::Notice::Entry &entry : ui::Notice::history()) {
