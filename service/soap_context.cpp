@@ -1,5 +1,6 @@
 #include "service/soap_context.h"
 
+#include "service/reply_id_check.h"
 #include "service/settings.h"
 
 #include "qvr_runtime.h"
@@ -67,6 +68,8 @@ struct CallLimits
     // Set when the connection is opened; no deadline runs while armed is false.
     Clock::time_point deadline {};
     bool armed = false;
+    // The ids of the reply read so far on this connection.
+    ReplyIdCheck ids;
 };
 
 CallLimits *limitsOf(struct soap *soap)
@@ -108,6 +111,7 @@ SOAP_SOCKET openWithinDeadline(struct soap *soap, const char *endpoint, const ch
     CallLimits *limits = limitsOf(soap);
     limits->deadline = Clock::now() + limits->callTime;
     limits->armed = true;
+    limits->ids.reset();
     const Clock::duration left = limits->callTime;
     // The send and receive time-outs are in force while connecting too, so the runtime leaves the
     // socket non-blocking and none of its later waits is without limit.
@@ -156,7 +160,11 @@ size_t receiveWithinDeadline(struct soap *soap, char *buffer, size_t length)
         return 0; // the end of the input, for the runtime
     }
     TimeoutFor receive(soap->recv_timeout, shortened(soap->recv_timeout, left));
-    return limits->recv(soap, buffer, length);
+    const size_t received = limits->recv(soap, buffer, length);
+    // A reply with an empty or a repeated id ends here, as a reply cut short.
+    if (!limits->ids.feed(buffer, received))
+        return 0;
+    return received;
 }
 
 int copyLimits(struct soap *, struct soap_plugin *copy, struct soap_plugin *original)

@@ -21,6 +21,8 @@ void prepareSoapContext(struct soap &ctx, const Settings &settings);
 //   every wait is cut short to what is left of it, and once it has passed the next read or write
 //   fails, so neither a silent peer nor one that trickles its reply holds a call longer;
 // - the largest reply read (the runtime's recv_maxlength): reading stops there and the call fails.
+// - a reply that names an empty id attribute, or one id twice, is cut off where it does and the
+//   call fails (such a reply is no message of the service; ids are not resolved in any case).
 // A call that hits a limit fails with a non-zero status like any other transport failure. Safe to
 // run again on the same context (the limits are then replaced).
 void prepareClientContext(struct soap &ctx, const Settings &settings);

@@ -1,9 +1,13 @@
 #include "app/kit/picture_menu.h"
 
+#include <QFontMetricsF>
+
 #include "app/kit/image_and_lable_cell.h"
 #include "app/kit/scene_style.h"
 #include "platform/itemviews/collection_view.h"
 #include "platform/media/image.h"
+#include "platform/overlays/notice.h"
+#include "platform/views/font.h"
 #include "platform/views/image_view.h"
 #include "platform/views/label.h"
 
@@ -11,6 +15,18 @@ namespace {
 
 const QSizeF kItemSize(90, 100);
 constexpr double kItemSpacing = 10;
+// Captions are 13 points, smaller (down to 10) where a long one would not fit the item's width.
+constexpr double kCaptionSize = 13;
+constexpr double kSmallestCaptionSize = 10;
+
+void fitCaption(ui::Label *label, const QString &text, double width)
+{
+    double size = kCaptionSize;
+    while (size > kSmallestCaptionSize && QFontMetricsF(ui::systemFont(size)).horizontalAdvance(text) > width)
+        size -= 0.5;
+    label->setFont(ui::systemFont(size));
+    label->setText(text);
+}
 
 } // namespace
 
@@ -30,9 +46,19 @@ ui::CollectionViewCell *PictureMenuController::collectionViewCellForItemAtIndexP
         if (item->img)
             item->img->setImage(ui::Image::named(aryImages.at(index)));
         if (item->label)
-            item->label->setText(index < aryLabels.size() ? aryLabels.at(index) : QString());
+            fitCaption(item->label, index < aryLabels.size() ? aryLabels.at(index) : QString(),
+                collectionView->itemSize().width());
     }
     return cell;
+}
+
+int PictureMenuController::tappedItem(const ui::IndexPath &indexPath)
+{
+    const int index = indexPath.item();
+    if (index >= 0 && index < aryImages.size())
+        return index;
+    ui::Notice::showMessage(view(), QStringLiteral("暂无该功能!"));
+    return -1;
 }
 
 namespace app::scenes {

@@ -11,7 +11,7 @@
 // The data source of a picture menu: one section with one item per entry of aryImages, each an
 // "Image_Lable_Cell" (ImageAndLableCell) whose `img` shows the picture aryImages names at the
 // item's index and whose `label` shows aryLabels' title at that index (none when aryLabels is
-// shorter). A menu fills both lists in viewDidLoad and answers taps in
+// shorter; a title too long for the item's width in a smaller font). A menu fills both lists in viewDidLoad and answers taps in
 // collectionViewDidSelectItemAtIndexPath.
 class PictureMenuController : public ui::CollectionViewController
 {
@@ -23,6 +23,22 @@ public:
     int collectionViewNumberOfItemsInSection(ui::CollectionView *collectionView, int section) override;
     ui::CollectionViewCell *collectionViewCellForItemAtIndexPath(
         ui::CollectionView *collectionView, const ui::IndexPath &indexPath) override;
+
+protected:
+    // Fills aryImages and aryLabels from items, in order, each with a UTF-8 `picture` and `label`.
+    template <class Items> void setItems(const Items &items)
+    {
+        aryImages.clear();
+        aryLabels.clear();
+        for (const auto &item : items) {
+            aryImages << QString::fromUtf8(item.picture);
+            aryLabels << QString::fromUtf8(item.label);
+        }
+    }
+
+    // The index of a tapped item that is one of the menu's; -1, after the brief notice "暂无该功能!"
+    // over the menu, for any other.
+    int tappedItem(const ui::IndexPath &indexPath);
 };
 
 namespace app::scenes {

@@ -19,15 +19,29 @@ bool logInFromWorld(World &world, const std::string &account)
     return true;
 }
 
-std::string headerMember(const CallRecord &call, const char *key)
+namespace {
+
+std::string memberOf(const std::string &document, const char *key)
 {
-    Json::Value header;
-    service::jsonread::parseJson(call.header, header);
-    if (!header.isObject() || !header.isMember(key))
+    Json::Value object;
+    service::jsonread::parseJson(document, object);
+    if (!object.isObject() || !object.isMember(key))
         return "<absent>";
     std::string value;
-    service::jsonread::textOf(header, key, value);
+    service::jsonread::textOf(object, key, value);
     return value;
+}
+
+} // namespace
+
+std::string headerMember(const CallRecord &call, const char *key)
+{
+    return memberOf(call.header, key);
+}
+
+std::string documentMember(const CallRecord &call, const char *key)
+{
+    return memberOf(call.document, key);
 }
 
 std::vector<std::string> interfacesOf(const std::vector<CallRecord> &calls)

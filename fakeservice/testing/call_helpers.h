@@ -19,6 +19,8 @@ bool logInFromWorld(World &world, const std::string &account);
 
 // The text of a member of the call's decrypted header; "<absent>" when the header has no such member.
 std::string headerMember(const CallRecord &call, const char *key);
+// The same for a member of the call's decrypted request document.
+std::string documentMember(const CallRecord &call, const char *key);
 
 // The interface identifiers of the calls, in order.
 std::vector<std::string> interfacesOf(const std::vector<CallRecord> &calls);

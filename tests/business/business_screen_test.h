@@ -13,6 +13,15 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+
+#include "platform/controllers/storyboard.h"
+
+namespace ui {
+class CollectionViewController;
+class NavigationController;
+class ViewController;
+} // namespace ui
 
 namespace businesstest {
 
@@ -37,5 +46,14 @@ protected:
 
     std::shared_ptr<MainTabBarViewController> tabs;
 };
+
+// Taps, like a user, the tab whose scene is `sceneIdentifier`; the tab's screen, or null when the
+// tab bar has no such tab.
+std::shared_ptr<ui::ViewController> openTab(MainTabBarViewController &tabs, const std::string &sceneIdentifier);
+
+// Forgets the brief notices, then taps item `item` of `menu` like a user; the screen the tap pushed
+// onto `navigation`, or null when it pushed none.
+std::shared_ptr<ui::ViewController> tapMenuItem(
+    ui::CollectionViewController &menu, ui::NavigationController &navigation, int item);
 
 } // namespace businesstest

@@ -300,11 +300,30 @@ TEST_F(WireTest, RepliesAreReadByNamespaceAndFailuresTold)
         {"an error status announcing more than a message may hold",
             "HTTP/1.1 404 Not Found\r\nContent-Length: 99999999999999\r\nConnection: close\r\n\r\nnot found", false,
             "error"},
-        // The messages are literal XML: SOAP-encoding ids and references are plain attributes.
-        {"one id on two elements",
+        // The messages are literal XML: SOAP-encoding ids are never resolved, and a reply naming an
+        // empty id or one id twice is no message of the service.
+        {"one empty id on two elements",
             httpResponse(200,
                 "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse id=\"\" xmlns=\"" + kNs
                     + "\"><QueryData_ResResult id=\"\">r</QueryData_ResResult></QueryData_ResResponse>"
+                      "</s:Body></s:Envelope>"),
+            false, "error"},
+        {"one id on two elements",
+            httpResponse(200,
+                "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse id=\"a\" xmlns=\"" + kNs
+                    + "\"><QueryData_ResResult id='a'>r</QueryData_ResResult></QueryData_ResResponse>"
+                      "</s:Body></s:Envelope>"),
+            false, "error"},
+        {"an empty id once",
+            httpResponse(200,
+                "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse xmlns=\"" + kNs
+                    + "\"><QueryData_ResResult id = \"\">r</QueryData_ResResult></QueryData_ResResponse>"
+                      "</s:Body></s:Envelope>"),
+            false, "error"},
+        {"two different ids are plain attributes",
+            httpResponse(200,
+                "<s:Envelope xmlns:s=\"" + env + "\"><s:Body><QueryData_ResResponse id=\"a\" xmlns=\"" + kNs
+                    + "\"><QueryData_ResResult id=\"b\">r</QueryData_ResResult></QueryData_ResResponse>"
                       "</s:Body></s:Envelope>"),
             true, "r"},
         // Not followed, the reference leaves an empty result element: no answer, as a missing one.

@@ -2,4 +2,13 @@
 
 #include "vehicle/scenes/vehicle_scene_builders.h"
 
-void registerVehicleScenes() { }
+void registerVehicleScenes()
+{
+    vehicle::scenes::registerBizAppointScene();
+    vehicle::scenes::registerVehYWYYScene();
+    vehicle::scenes::registerReissueNumberPlateScene();
+    vehicle::scenes::registerVehChangeInfoScene();
+    vehicle::scenes::registerVehicleMenuScene();
+    vehicle::scenes::registerSelectVehicleScene();
+    vehicle::scenes::registerVehFlowQueryScene();
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QWidget>
 
 #include <memory>
@@ -94,6 +95,28 @@ TEST(SelectDialog, CancelAndAnEmptyListCallNothing) {
         EXPECT_FALSE(delegate->chosen.has_value());
         EXPECT_FALSE(called);
     }
+}
+
+TEST(SelectDialog, RowsAreTallEnoughForTextsOfSeveralLines)
+{
+    std::unique_ptr<QWidget> window(ui::testing::showInWindow(std::make_shared<ui::ViewController>()));
+    const QString place
+        = QStringLiteral("澜阳市车管所中城业务大厅\n澜垣省澜阳市中城区示例路100号\n联系电话:0999-1230001");
+    auto lines = std::make_shared<SelectDialogController>(
+        QString(), QStringList {place, kCities[0]}, [](const ui::IndexPath &) {});
+    lines->show();
+    ui::TableViewCell *cell = lines->tableView()->cellForRowAtIndexPath(ui::IndexPath {0, 0});
+    const double lineHeight = QFontMetricsF(cell->textLabel()->font()).height();
+    EXPECT_EQ(cell->textLabel()->numberOfLines(), 0);
+    // Every row of the dialog is as tall as the three lines need.
+    EXPECT_GE(lines->tableView()->rectForRowAtIndexPath(ui::IndexPath {0, 1}).height(), 3 * lineHeight);
+    ui::testing::saveScreenshot(window.get(), QStringLiteral("pick_dialog_lines"));
+    ASSERT_TRUE(ui::testing::cancelTableAlert());
+    // One-line texts keep the standard row.
+    auto cities = std::make_shared<SelectDialogController>(QString(), kCities, [](const ui::IndexPath &) {});
+    cities->show();
+    EXPECT_EQ(cities->tableView()->rectForRowAtIndexPath(ui::IndexPath {0, 2}).height(), 44.0);
+    ASSERT_TRUE(ui::testing::cancelTableAlert());
 }
 
 class RecordingListDelegate : public SelectListDelegate {
