@@ -4,49 +4,48 @@
 #include <string>
 
 #include "app/app_delegate.h"
-#include "app/kit/exapi.h"
 #include "app/keyboard_avoidance.h"
+#include "app/kit/exapi.h"
 #include "app/ns_user_info.h"
 #include "app/remembered_login.h"
 #include "app/scenes/app_scenes.h"
 #include "app/user_login_api.h"
 #include "platform/overlays/alert_view.h"
-#include "platform/views/button.h"
-#include "platform/runtime/credential_store.h"
 #include "platform/runtime/dispatch.h"
 #include "platform/runtime/notification_center.h"
-#include "platform/runtime/paths.h"
 #include "platform/runtime/text.h"
+#include "platform/views/button.h"
 #include "platform/views/view.h"
 #include "service/net_sys_user_veh.h"
 #include "service/settings.h"
 
 namespace {
 
-const char* const kPasswordAccount = "remembered-login";
 constexpr double kPauseAfterLogin = 1.0;
 
-std::string temporaryDirectory() { return ui::text::toUtf8(ui::Paths::temporaryDirectory()); }
-
-std::string credentialService() { return Settings::current().credentialService(); }
-
-}  // namespace
+} // namespace
 
 LoginViewController::LoginViewController()
-    : m_loginAPI(std::make_shared<UserLoginAPI>(Settings::current().serviceEndpoint())) {}
+    : m_loginAPI(std::make_shared<UserLoginAPI>(Settings::current().serviceEndpoint()))
+{ }
 
-LoginViewController::~LoginViewController() { ui::NotificationCenter::defaultCenter().removeObserver(this); }
+LoginViewController::~LoginViewController()
+{
+    ui::NotificationCenter::defaultCenter().removeObserver(this);
+}
 
-void LoginViewController::viewDidLoad() {
+void LoginViewController::viewDidLoad()
+{
     ui::ViewController::viewDidLoad();
     ui::NotificationCenter::defaultCenter().addObserver(
-        this, ui::kKeyboardWillShowNotification, [this](const ui::KeyboardInfo& info) { keyboardWillShow(info); });
+        this, ui::kKeyboardWillShowNotification, [this](const ui::KeyboardInfo &info) { keyboardWillShow(info); });
     _login_meth = 1;
     readSaved_YHDH();
     showMethod();
 }
 
-void LoginViewController::showMethod() {
+void LoginViewController::showMethod()
+{
     if (_login_meth == 1) {
         btnSwitchLogin->setTitle(QStringLiteral("切换为手机号登陆方式"), ui::ControlState::Normal);
         txtUser->setPlaceholder(QStringLiteral("用户名"));
@@ -56,15 +55,17 @@ void LoginViewController::showMethod() {
     }
 }
 
-void LoginViewController::btnSwitchLoginMeth(ui::Responder*) {
+void LoginViewController::btnSwitchLoginMeth(ui::Responder *)
+{
     _login_meth = _login_meth == 1 ? 2 : 1;
     showMethod();
     txtUser->setText(QString());
     txtPW->setText(QString());
 }
 
-void LoginViewController::readSaved_YHDH() {
-    const std::string directory = temporaryDirectory();
+void LoginViewController::readSaved_YHDH()
+{
+    const std::string directory = app::rememberedLoginDirectory();
     const std::optional<app::RememberedLogin> saved = app::readRememberedLogin(directory);
     if (!saved) {
         txtUser->setText(QString());
@@ -72,45 +73,49 @@ void LoginViewController::readSaved_YHDH() {
         _login_meth = 1;
         return;
     }
-    if (saved->method) _login_meth = *saved->method;
+    if (saved->method)
+        _login_meth = *saved->method;
     std::optional<std::string> password;
     if (saved->legacyPassword) {
         // The older layout kept the password in the file: move it to the store and rewrite the
         // file without it, even when the store cannot take it.
         password = saved->legacyPassword;
-        ui::CredentialStore::shared().setPassword(credentialService(), kPasswordAccount, *password);
+        app::storeRememberedPassword(*password);
         app::writeRememberedLogin(directory, saved->user, _login_meth);
     } else {
-        password = ui::CredentialStore::shared().password(credentialService(), kPasswordAccount);
+        password = app::rememberedPassword();
     }
     txtUser->setText(ui::text::fromUtf8(saved->user));
     txtPW->setText(ui::text::fromUtf8(password.value_or(std::string())));
 }
 
-void LoginViewController::save_YHDH(const QString& user, const QString& password, int method) {
+void LoginViewController::save_YHDH(const QString &user, const QString &password, int method)
+{
     // The method of the login that succeeded, not the one the switch shows now: the switch may
     // have been tapped while the login ran.
-    if (!app::writeRememberedLogin(temporaryDirectory(), ui::text::toUtf8(user), method)) return;
-    ui::CredentialStore::shared().setPassword(credentialService(), kPasswordAccount, ui::text::toUtf8(password));
+    if (!app::writeRememberedLogin(app::rememberedLoginDirectory(), ui::text::toUtf8(user), method))
+        return;
+    app::storeRememberedPassword(ui::text::toUtf8(password));
 }
 
-void LoginViewController::btnLoginClick(ui::Responder*) {
-    if (m_loggingIn) return;
-    m_loggingIn = true;
+void LoginViewController::btnLoginClick(ui::Responder *)
+{
+    if (!m_loginGuard.begin())
+        return;
     auto self = std::static_pointer_cast<LoginViewController>(shared_from_this());
     const QString user = txtUser->text();
     const QString password = txtPW->text();
     const int method = _login_meth;
     auto api = m_loginAPI;
-    ui::dispatch::runInNewThread([self, api, user, password, method] {
-        userLoginThread(self, api, user, password, method);
-    });
+    ui::dispatch::runInNewThread(
+        [self, api, user, password, method] { userLoginThread(self, api, user, password, method); });
 }
 
 void LoginViewController::userLoginThread(std::shared_ptr<LoginViewController> self, std::shared_ptr<UserLoginAPI> api,
-                                          QString user, QString password, int method) {
+    QString user, QString password, int method)
+{
     if (user.isNull() || password.isNull()) {
-        ui::dispatch::asyncMain([self] { self->m_loggingIn = false; });
+        ui::dispatch::asyncMain([self] { self->m_loginGuard.end(); });
         return;
     }
     ui::dispatch::asyncMain([self] { EXAPI::setUpActivity1WithTitle(self->view(), QStringLiteral("正在登陆中")); });
@@ -122,7 +127,7 @@ void LoginViewController::userLoginThread(std::shared_ptr<LoginViewController> s
         AppDelegate::setUserInfo(api->makeNSUserInfo());
         const NetSysUserVeh::UserInfo record = api->copyUserInfo();
         ui::dispatch::asyncMain([self, record, user, password, method] {
-            self->m_loggingIn = false;
+            self->m_loginGuard.end();
             NetSysUserVeh::instance()->setUserInfo(record);
             self->save_YHDH(user, password, method);
             self->performSegueWithIdentifier(app::scenes::kLoginToMainTabBar, self.get());
@@ -130,22 +135,31 @@ void LoginViewController::userLoginThread(std::shared_ptr<LoginViewController> s
     } else {
         const QString message = ui::text::fromUtf8(api->error);
         ui::dispatch::asyncMain([self, message] {
-            self->m_loggingIn = false;
-            auto* alert = new ui::AlertView(QStringLiteral("登录失败"), message, nullptr, QString(), {QStringLiteral("OK")});
+            self->m_loginGuard.end();
+            auto *alert
+                = new ui::AlertView(QStringLiteral("登录失败"), message, nullptr, QString(), {QStringLiteral("OK")});
             alert->show();
         });
     }
 }
 
-void LoginViewController::keyboardWillShow(const ui::KeyboardInfo& info) {
+void LoginViewController::keyboardWillShow(const ui::KeyboardInfo &info)
+{
     app::moveViewAboveKeyboard(view(), current_focus, info);
 }
 
-void LoginViewController::textFieldDidBeginEditing(ui::TextField* textField) { current_focus = textField; }
+void LoginViewController::textFieldDidBeginEditing(ui::TextField *textField)
+{
+    current_focus = textField;
+}
 
-bool LoginViewController::textFieldShouldReturn(ui::TextField* textField) {
+bool LoginViewController::textFieldShouldReturn(ui::TextField *textField)
+{
     textField->resignFirstResponder();
     return true;
 }
 
-void LoginViewController::textFieldDidEndEditing(ui::TextField*) { app::restoreViewOrigin(view()); }
+void LoginViewController::textFieldDidEndEditing(ui::TextField *)
+{
+    app::restoreViewOrigin(view());
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kit/action_guard.h"
 #include "platform/itemviews/table_view_controller.h"
 #include "platform/views/text_field.h"
 #include "service/jz_info.h"
@@ -18,7 +19,8 @@ class Button;
 // A static table: the violation's cells, the choice of a bound licence at section 1, row 0, the
 // archive number field and the two buttons. A processing runs in the background; its success
 // enables the payment button, which opens payment with the decision number the service returned.
-class IllegalProcessController : public ui::TableViewController, public ui::TextFieldDelegate {
+class IllegalProcessController : public ui::TableViewController, public ui::TextFieldDelegate
+{
 public:
     IllegalProcessController();
 
@@ -28,34 +30,36 @@ public:
     // Fills the cells from the violation and takes the bound licences offered for the choice.
     void viewDidLoad() override;
     // Section 1, row 0 opens the pick dialog "请选择驾证"; every other row does nothing.
-    void tableViewDidSelectRowAtIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath) override;
+    void tableViewDidSelectRowAtIndexPath(ui::TableView *tableView, const ui::IndexPath &indexPath) override;
     // Ends editing of the archive number.
-    bool textFieldShouldReturn(ui::TextField* textField) override;
+    bool textFieldShouldReturn(ui::TextField *textField) override;
 
     // The processing button: refuses an empty archive number with "请输入档案编号", otherwise
-    // sends the processing in the background; success shows "处理成功", enables the payment
-    // button and disables this one, a failure shows the error and leaves both as they were.
-    void submitProcess(ui::Button* sender);
+    // sends the processing in the background; success shows "处理成功", keeps the decision number,
+    // enables the payment button and disables this one, a failure shows the error and leaves both
+    // buttons and the decision number as they were. A press while a processing runs is ignored.
+    void submitProcess(ui::Button *sender);
     // The payment button: pushes the payment screen with the violation and its decision number.
-    void submitPay(ui::Button* sender);
+    void submitPay(ui::Button *sender);
 
-    const IllegalInfoNode& illegalInfo() const { return _illegalInfo_; }
-    const QStringList& licenceTexts() const { return _nsAry_jz_info; }
-    const JZ_Info& selectedLicence() const { return _sel_jz_info; }
-    const std::string& decisionNumber() const { return _sel_JDSBH; }
+    const IllegalInfoNode &illegalInfo() const { return _illegalInfo_; }
+    const QStringList &licenceTexts() const { return _nsAry_jz_info; }
+    const JZ_Info &selectedLicence() const { return _sel_jz_info; }
+    const std::string &decisionNumber() const { return _sel_JDSBH; }
+    bool isProcessing() const { return m_processGuard.running(); }
 
     // Outlets filled by the scene: the violation's cells (detail texts), the licence cell (text
     // label), the archive number field and the two buttons.
-    ui::TableViewCell* HPHM = nullptr;
-    ui::TableViewCell* WFSJ = nullptr;
-    ui::TableViewCell* WFDZ = nullptr;
-    ui::TableViewCell* WFXW = nullptr;
-    ui::TableViewCell* CFJG = nullptr;
-    ui::TableViewCell* CLBJ = nullptr;
-    ui::TableViewCell* JSZH = nullptr;
-    ui::TextField* DABH = nullptr;
-    ui::Button* btnProcess = nullptr;
-    ui::Button* btnPay = nullptr;
+    ui::TableViewCell *HPHM = nullptr;
+    ui::TableViewCell *WFSJ = nullptr;
+    ui::TableViewCell *WFDZ = nullptr;
+    ui::TableViewCell *WFXW = nullptr;
+    ui::TableViewCell *CFJG = nullptr;
+    ui::TableViewCell *CLBJ = nullptr;
+    ui::TableViewCell *JSZH = nullptr;
+    ui::TextField *DABH = nullptr;
+    ui::Button *btnProcess = nullptr;
+    ui::Button *btnPay = nullptr;
 
 private:
     IllegalInfoNode _illegalInfo_;
@@ -65,4 +69,5 @@ private:
     QStringList _nsAry_jz_info;
     JZ_Info _sel_jz_info;
     std::string _sel_JDSBH;
+    ActionGuard m_processGuard;
 };

@@ -12,17 +12,17 @@
 
 #include "account_fixture.h"
 #include "app/check_real_name_controller.h"
-#include "app/personal_info_view_controller.h"
 #include "app/kit/right_detail_cell.h"
+#include "app/personal_info_view_controller.h"
 #include "app/scenes/account_scene_ids.h"
 #include "platform/media/image.h"
 #include "platform/media/image_picker_controller.h"
-#include "platform/views/image_view.h"
-#include "platform/views/label.h"
-#include "platform/views/segmented_control.h"
 #include "platform/testing/dialog_driver.h"
 #include "platform/testing/drivers.h"
 #include "platform/testing/table_driver.h"
+#include "platform/views/image_view.h"
+#include "platform/views/label.h"
+#include "platform/views/segmented_control.h"
 #include "platform/views/text_field.h"
 #include "service/json_read.h"
 #include "service/net_sys_user_veh.h"
@@ -31,7 +31,8 @@ namespace account_test {
 namespace {
 
 // A picture of a document side: a coloured card, wider than high.
-QImage cardPicture(const QColor& colour) {
+QImage cardPicture(const QColor &colour)
+{
     QImage image(400, 250, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -40,32 +41,37 @@ QImage cardPicture(const QColor& colour) {
 }
 
 // The picture a Base64 JPEG text decodes to (null when it is not one).
-QImage decodeJpeg(const std::string& base64) {
+QImage decodeJpeg(const std::string &base64)
+{
     const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(base64));
-    if (!bytes.startsWith("\xFF\xD8")) return QImage();
+    if (!bytes.startsWith("\xFF\xD8"))
+        return QImage();
     return QImage::fromData(bytes, "JPG");
 }
 
-class RealNameTest : public AccountScreenTest {
+class RealNameTest : public AccountScreenTest
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AccountScreenTest::SetUp();
         logIn("demo02", "demo456");
         showRootScene(app::scenes::kPersonalInfo);
         info = top<PersonalInfoViewController>();
         ASSERT_TRUE(info);
-        ASSERT_TRUE(ui::testing::tapRow(info->tableView(), ui::IndexPath{2, 1}));
+        ASSERT_TRUE(ui::testing::tapRow(info->tableView(), ui::IndexPath {2, 1}));
         screen = top<Check_RealNameController>();
         ASSERT_TRUE(screen);
     }
 
     // Clicks the photo where the window shows it, as the window system delivers a click, and
     // answers the picker with `picture` (or cancels it when null).
-    void choosePhoto(ui::ImageView* photo, const QImage& picture) {
-        QWidget* window = photo->window();
+    void choosePhoto(ui::ImageView *photo, const QImage &picture)
+    {
+        QWidget *window = photo->window();
         ASSERT_NE(window->windowHandle(), nullptr);
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          photo->mapTo(window, photo->rect().center()));
+        QTest::mouseClick(
+            window->windowHandle(), Qt::LeftButton, Qt::NoModifier, photo->mapTo(window, photo->rect().center()));
         ASSERT_TRUE(ui::testing::waitUntil([] { return ui::testing::presentedImagePicker() != nullptr; }));
         auto picker = ui::testing::presentedImagePicker();
         EXPECT_TRUE(picker->allowsEditing());
@@ -78,7 +84,8 @@ protected:
         ui::testing::waitUntil([] { return ui::testing::presentedImagePicker() == nullptr; });
     }
 
-    void submit() {
+    void submit()
+    {
         tapButton(screen->view(), QStringLiteral("提交审核"));
         ui::testing::waitUntil([&] { return !screen->isSubmitting(); }, 10000);
         settle();
@@ -89,8 +96,10 @@ protected:
     ui::ImagePickerSourceType lastSource = ui::ImagePickerSourceType::SavedPhotosAlbum;
 };
 
-TEST_F(RealNameTest, EachMissingOrWrongInputShowsItsNoticeAndSendsNothing) {
-    struct Case {
+TEST_F(RealNameTest, EachMissingOrWrongInputShowsItsNoticeAndSendsNothing)
+{
+    struct Case
+    {
         QString name;
         QString identity;
         bool front;
@@ -101,12 +110,13 @@ TEST_F(RealNameTest, EachMissingOrWrongInputShowsItsNoticeAndSendsNothing) {
     const std::vector<Case> cases = {
         {QString(), id, true, true, QStringLiteral("请输入姓名")},
         {QStringLiteral("李四"), QString(), true, true, QStringLiteral("请输入身份证明号码")},
-        {QStringLiteral("李四"), QStringLiteral("99020219850505123X"), true, true, QStringLiteral("身份证明号码不正确")},
+        {QStringLiteral("李四"), QStringLiteral("99020219850505123X"), true, true,
+            QStringLiteral("身份证明号码不正确")},
         {QStringLiteral("李四"), QStringLiteral("9902021985050512"), true, true, QStringLiteral("身份证明号码不正确")},
         {QStringLiteral("李四"), id, false, false, QStringLiteral("请选择证件正面照片")},
         {QStringLiteral("李四"), id, true, false, QStringLiteral("请选择证件背面照片")},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         screen->XM->setText(c.name);
         screen->SFZMHM->setText(c.identity);
         screen->frontImage->setTag(c.front ? 1 : 0);
@@ -117,7 +127,8 @@ TEST_F(RealNameTest, EachMissingOrWrongInputShowsItsNoticeAndSendsNothing) {
     EXPECT_TRUE(callsOf("RES_T041").empty());
 }
 
-TEST_F(RealNameTest, CancellingThePickerLeavesThePhotoAsItWas) {
+TEST_F(RealNameTest, CancellingThePickerLeavesThePhotoAsItWas)
+{
     const QString design = screen->frontImage->image().name();
     screenshot(QStringLiteral("real_name_empty"));
     choosePhoto(screen->frontImage, QImage());
@@ -132,7 +143,8 @@ TEST_F(RealNameTest, CancellingThePickerLeavesThePhotoAsItWas) {
     EXPECT_EQ(screen->frontImage->tag(), 0);
 }
 
-TEST_F(RealNameTest, SubmissionSendsBothPhotosAndMarksTheAccountSubmitted) {
+TEST_F(RealNameTest, SubmissionSendsBothPhotosAndMarksTheAccountSubmitted)
+{
     screen->XM->setText(QStringLiteral("李四"));
     screen->SFZMHM->setText(QStringLiteral("990202198505051236"));
     choosePhoto(screen->frontImage, cardPicture(QColor(30, 90, 200)));
@@ -164,11 +176,12 @@ TEST_F(RealNameTest, SubmissionSendsBothPhotosAndMarksTheAccountSubmitted) {
     EXPECT_TRUE(ui::testing::waitUntil([&] { return top<PersonalInfoViewController>() == info; }));
     EXPECT_EQ(info->realname->detailTextLabel()->text(), QStringLiteral("已提交未审核"));
     dismissMessages();
-    ASSERT_TRUE(ui::testing::tapRow(info->tableView(), ui::IndexPath{2, 1}));
+    ASSERT_TRUE(ui::testing::tapRow(info->tableView(), ui::IndexPath {2, 1}));
     EXPECT_EQ(top<PersonalInfoViewController>(), info);
 }
 
-TEST_F(RealNameTest, RefusedSubmissionKeepsTheFormAndTheState) {
+TEST_F(RealNameTest, RefusedSubmissionKeepsTheFormAndTheState)
+{
     screen->XM->setText(QStringLiteral("李五"));
     screen->SFZMHM->setText(QStringLiteral("990202198505051236"));
     choosePhoto(screen->frontImage, cardPicture(Qt::blue));
@@ -181,5 +194,23 @@ TEST_F(RealNameTest, RefusedSubmissionKeepsTheFormAndTheState) {
     EXPECT_EQ(screen->frontImage->tag(), 1);
 }
 
-}  // namespace
-}  // namespace account_test
+TEST_F(RealNameTest, ASecondPressWhileTheSubmissionRunsSendsNothingAndAReasonlessRefusalIsNamed)
+{
+    screen->XM->setText(QStringLiteral("李四"));
+    screen->SFZMHM->setText(QStringLiteral("990202198505051236"));
+    choosePhoto(screen->frontImage, cardPicture(Qt::blue));
+    choosePhoto(screen->backImage, cardPicture(Qt::red));
+    fake().scriptReply("RES_T041", R"({"Code":"1","Message":""})");
+    // Both presses come before the event loop runs again: the first submission is still running.
+    tapButton(screen->view(), QStringLiteral("提交审核"));
+    tapButton(screen->view(), QStringLiteral("提交审核"));
+    ASSERT_TRUE(ui::testing::waitUntil([&] { return !screen->isSubmitting(); }, 10000));
+    settle();
+    EXPECT_EQ(callsOf("RES_T041").size(), 1u);
+    EXPECT_EQ(alertMessage(), QStringLiteral("网络异常错误"));
+    EXPECT_EQ(NetSysUserVeh::instance()->userInfo().SMBJ, "-1");
+    EXPECT_EQ(top<Check_RealNameController>(), screen);
+}
+
+} // namespace
+} // namespace account_test

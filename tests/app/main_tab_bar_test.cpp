@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QList>
+
+#include <vector>
+
 #include "app/main_tab_bar_view_controller.h"
 #include "app/testing/app_harness.h"
-#include "platform/runtime/device.h"
+#include "fakeservice/fault.h"
 #include "platform/controllers/navigation_bar.h"
 #include "platform/controllers/navigation_controller.h"
 #include "platform/controllers/navigation_item.h"
 #include "platform/controllers/tab_bar.h"
 #include "platform/controllers/tab_bar_item.h"
+#include "platform/overlays/notice.h"
+#include "platform/runtime/device.h"
 #include "platform/testing/controller_driver.h"
 #include "service/net_sys_user_veh.h"
 
@@ -21,6 +28,18 @@ class MainTabBarTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(app.ok()) << app.error(); }
+
+    // The holder holds demo03's bound lists: one licence (王五) and one vehicle (A99999).
+    static void expectDemo03Lists()
+    {
+        const auto &licences = NetSysUserVeh::instance()->driverLicences();
+        const auto &vehicles = NetSysUserVeh::instance()->vehicles();
+        ASSERT_EQ(licences.size(), 1u);
+        EXPECT_EQ(licences[0].XM, "王五");
+        ASSERT_EQ(vehicles.size(), 1u);
+        EXPECT_EQ(vehicles[0].HPHM, "A99999");
+    }
+
     AppHarness app;
 };
 
@@ -28,29 +47,47 @@ TEST_F(MainTabBarTest, LoadingReloadsTheBoundListsAndMakesTheBarOpaque)
 {
     auto tabs = app.launchAndLogin(QStringLiteral("demo03"), QStringLiteral("demo789"));
     ASSERT_TRUE(tabs);
-    const auto &licences = NetSysUserVeh::instance()->driverLicences();
-    const auto &vehicles = NetSysUserVeh::instance()->vehicles();
-    ASSERT_EQ(licences.size(), 1u);
-    EXPECT_EQ(licences[0].XM, "王五");
-    ASSERT_EQ(vehicles.size(), 1u);
-    EXPECT_EQ(vehicles[0].HPHM, "A99999");
+    expectDemo03Lists();
     ASSERT_TRUE(tabs->navigationController());
     EXPECT_FALSE(tabs->navigationController()->navigationBar()->isTranslucent());
     EXPECT_FALSE(tabs->tabBar()->tintColor().isValid());
     app.screenshot(QStringLiteral("main_tabs"));
 }
 
-TEST_F(MainTabBarTest, AFailedReloadIsToldByTheHolder)
+TEST_F(MainTabBarTest, AFailedReloadKeepsBothListsAndSaysWhy)
 {
-    // The tab bar's reload and the hub's own reload of the licences both fail.
+    // demo03's lists as an earlier load left them.
+    app.logIn("demo03", "demo789");
+    NetSysUserVeh::instance()->refreshDriverLicences();
+    NetSysUserVeh::instance()->refreshVehicles();
+    // The tab bar's reloads of both lists fail, and so does the hub's own reload of the licences.
     app.fake().injectFault("RES_T020", fake::Fault::dropConnection());
+    app.fake().injectFault("RES_T030", fake::Fault::dropConnection());
     app.fake().injectFault("RES_T020", fake::Fault::dropConnection());
+    ui::Notice::clearHistory();
     auto tabs = app.launchAndLogin(QStringLiteral("demo03"), QStringLiteral("demo789"));
     ASSERT_TRUE(tabs);
     EXPECT_FALSE(NetSysUserVeh::instance()->driverLicencesReload().success);
     EXPECT_EQ(NetSysUserVeh::instance()->driverLicencesReload().error, "网络异常错误");
-    EXPECT_TRUE(NetSysUserVeh::instance()->vehiclesReload().success);
-    EXPECT_EQ(NetSysUserVeh::instance()->vehicles().size(), 1u);
+    EXPECT_FALSE(NetSysUserVeh::instance()->vehiclesReload().success);
+    expectDemo03Lists();
+    // One notice over the tab bar for its reloads (the hub tells its own when it appears).
+    std::vector<QString> overTabs;
+    for (const ui::Notice::Entry &entry : ui::Notice::history()) {
+        if (entry.view == tabs->view())
+            overTabs.push_back(entry.text);
+    }
+    EXPECT_EQ(overTabs, std::vector<QString> {QStringLiteral("网络异常错误")});
+    // Notices shown together do not cover each other.
+    const QList<QLabel *> shown = tabs->view()->findChildren<QLabel *>(QStringLiteral("briefNotice"));
+    for (QLabel *a : shown) {
+        for (QLabel *b : shown) {
+            if (a == b || !a->isVisible() || !b->isVisible())
+                continue;
+            EXPECT_FALSE(QRect(a->mapTo(tabs->view(), QPoint()), a->size())
+                             .intersects(QRect(b->mapTo(tabs->view(), QPoint()), b->size())));
+        }
+    }
 }
 
 TEST_F(MainTabBarTest, OlderSystemsGetTheTint)

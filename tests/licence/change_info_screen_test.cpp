@@ -36,8 +36,12 @@ using businesstest::documentMember;
 const char *const kNumber = "990102199001011234";
 const char *const kAccountMobile = "13900000001";
 
-const QStringList kCities = {QStringLiteral("澜阳市"), QStringLiteral("垣川市"), QStringLiteral("岵山市"),
-    QStringLiteral("青岭市"), QStringLiteral("白河市")};
+// The code tables hold every city of the province, in the order of the settings' city table.
+const QStringList kCities
+    = {QStringLiteral("澜阳市"), QStringLiteral("垣川市"), QStringLiteral("岵山市"), QStringLiteral("青岭市"),
+        QStringLiteral("白河市"), QStringLiteral("松江市"), QStringLiteral("石门市"), QStringLiteral("云溪市"),
+        QStringLiteral("临泉市"), QStringLiteral("金沙市"), QStringLiteral("柳塘市"), QStringLiteral("丰原市"),
+        QStringLiteral("南湖市"), QStringLiteral("北岗市"), QStringLiteral("安平市"), QStringLiteral("长宁市")};
 
 class LicenceChangeInfoTest : public businesstest::BusinessScreenTest
 {

@@ -78,7 +78,8 @@ TEST_F(OwnerChangeInfoTest, ShowsTheRecordsDivisionAndTheAccountsNumber)
     auto cities = businesstest::openPickDialog(*screen, 0);
     ASSERT_TRUE(cities);
     EXPECT_EQ(cities->title(), QStringLiteral("请选择城市"));
-    EXPECT_EQ(cities->rowTexts().size(), 5u);
+    // Every city of the province's city table.
+    EXPECT_EQ(cities->rowTexts().size(), 16u);
     app.screenshot(QStringLiteral("vehicle_change_info_cities"));
     ASSERT_TRUE(ui::testing::cancelTableAlert());
     auto districts = businesstest::openPickDialog(*screen, 1);
