@@ -8,19 +8,25 @@ namespace app {
 
 namespace {
 
-QStringList toQStringList(const std::vector<std::string>& texts) {
+QStringList toQStringList(const std::vector<std::string> &texts)
+{
     QStringList list;
     list.reserve(static_cast<int>(texts.size()));
-    for (const std::string& text : texts) list.append(QString::fromStdString(text));
+    for (const std::string &text : texts)
+        list.append(QString::fromStdString(text));
     return list;
 }
 
-}  // namespace
+} // namespace
 
-QStringList cityNameList() { return toQStringList(CodeTableDB::instance()->cityNames()); }
+QStringList cityNameList()
+{
+    return toQStringList(CodeTableDB::instance()->cityNames());
+}
 
-QStringList districtNameList(const std::string& cityName) {
+QStringList districtNameList(const std::string &cityName)
+{
     return toQStringList(CodeTableDB::instance()->districtNames(cityName));
 }
 
-}  // namespace app
+} // namespace app

@@ -15,10 +15,14 @@
 
 namespace {
 
-AppDelegate* runningDelegate() { return dynamic_cast<AppDelegate*>(ui::Application::delegate()); }
+AppDelegate *runningDelegate()
+{
+    return dynamic_cast<AppDelegate *>(ui::Application::delegate());
+}
 
 // Reads and installs the settings; on failure names the setting on the error stream.
-void loadSettings(int argc, char** argv) {
+void loadSettings(int argc, char **argv)
+{
     const std::string path = Settings::locate(argc, argv);
     Settings settings;
     std::string error;
@@ -27,46 +31,58 @@ void loadSettings(int argc, char** argv) {
         return;
     }
     // A build version given by the deployment replaces the one of the build.
-    if (!settings.buildVersion().empty()) ui::Bundle::setBuildVersion(ui::text::fromUtf8(settings.buildVersion()));
+    if (!settings.buildVersion().empty())
+        ui::Bundle::setBuildVersion(ui::text::fromUtf8(settings.buildVersion()));
     Settings::install(std::move(settings));
 }
 
-}  // namespace
+} // namespace
 
-int AppDelegate::runApplication(int argc, char** argv) {
+int AppDelegate::runApplication(int argc, char **argv)
+{
     loadSettings(argc, argv);
     installServicePaths();
     registerAppScenes();
     return ui::Application::run(argc, argv, std::make_shared<AppDelegate>());
 }
 
-void AppDelegate::installServicePaths() {
+void AppDelegate::installServicePaths()
+{
     service::setDocumentsDirectoryProvider([] { return ui::text::toUtf8(ui::Paths::documentsDirectory()); });
 }
 
-bool AppDelegate::applicationDidFinishLaunching() {
+bool AppDelegate::applicationDidFinishLaunching()
+{
     const std::optional<QString> path = EXAPI::getDataBaseFile();
     CodeTableDB::instance()->open(path ? ui::text::toUtf8(*path) : std::string());
     return true;
 }
 
-void AppDelegate::applicationWillTerminate() { CodeTableDB::instance()->close(); }
+void AppDelegate::applicationWillTerminate()
+{
+    CodeTableDB::instance()->close();
+}
 
-std::shared_ptr<NSUserInfo> AppDelegate::userInfo() const {
+std::shared_ptr<NSUserInfo> AppDelegate::userInfo() const
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_userInfo;
 }
 
-void AppDelegate::storeUserInfo(std::shared_ptr<NSUserInfo> user) {
+void AppDelegate::storeUserInfo(std::shared_ptr<NSUserInfo> user)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     m_userInfo = std::move(user);
 }
 
-std::shared_ptr<NSUserInfo> AppDelegate::getUserInfo() {
-    AppDelegate* delegate = runningDelegate();
+std::shared_ptr<NSUserInfo> AppDelegate::getUserInfo()
+{
+    AppDelegate *delegate = runningDelegate();
     return delegate != nullptr ? delegate->userInfo() : nullptr;
 }
 
-void AppDelegate::setUserInfo(std::shared_ptr<NSUserInfo> user) {
-    if (AppDelegate* delegate = runningDelegate()) delegate->storeUserInfo(std::move(user));
+void AppDelegate::setUserInfo(std::shared_ptr<NSUserInfo> user)
+{
+    if (AppDelegate *delegate = runningDelegate())
+        delegate->storeUserInfo(std::move(user));
 }

@@ -9,17 +9,18 @@
 
 class NSUserInfo;
 
-class AppDelegate : public ui::ApplicationDelegate {
+class AppDelegate : public ui::ApplicationDelegate
+{
 public:
     AppDelegate() = default;
-    AppDelegate(const AppDelegate&) = delete;
-    AppDelegate& operator=(const AppDelegate&) = delete;
+    AppDelegate(const AppDelegate &) = delete;
+    AppDelegate &operator=(const AppDelegate &) = delete;
 
     // The process entry: reads the settings (a missing or invalid file is reported on the error
     // stream by the name of the setting, and the start screen then takes its failure path),
     // installs the service paths, registers the scenes and runs the application with a new
     // AppDelegate. Returns the exit status.
-    static int runApplication(int argc, char** argv);
+    static int runApplication(int argc, char **argv);
     // Hands the application's documents folder (ui::Paths) to the service layer, which keeps the
     // device identifier there. runApplication calls it; so do the app's test programs.
     static void installServicePaths();

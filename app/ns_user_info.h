@@ -12,24 +12,27 @@
 // its field. Each property is read and written under the object's own lock, so a copy may
 // be handed from a background thread to the main thread and read there. A new
 // object has no value (a null string) in every property.
-class NSUserInfo {
+class NSUserInfo
+{
 public:
     NSUserInfo() = default;
-    NSUserInfo(const NSUserInfo&) = delete;
-    NSUserInfo& operator=(const NSUserInfo&) = delete;
+    NSUserInfo(const NSUserInfo &) = delete;
+    NSUserInfo &operator=(const NSUserInfo &) = delete;
 
     // A new object whose every property is the same-named field of the record,
     // converted from UTF-8; empty fields give empty (not null) strings.
     static std::shared_ptr<NSUserInfo> userWithUserInfo(NetSysUserVeh::UserInfo info);
 
-#define NS_USER_INFO_ACCESSORS(name)                                   \
-    QString name() const {                                             \
-        std::lock_guard<std::mutex> lock(m_mutex);                     \
-        return m_##name;                                               \
-    }                                                                  \
-    void set##name(const QString& value) {                             \
-        std::lock_guard<std::mutex> lock(m_mutex);                     \
-        m_##name = value;                                              \
+#define NS_USER_INFO_ACCESSORS(name)                                                                                   \
+    QString name() const                                                                                               \
+    {                                                                                                                  \
+        std::lock_guard<std::mutex> lock(m_mutex);                                                                     \
+        return m_##name;                                                                                               \
+    }                                                                                                                  \
+    void set##name(const QString &value)                                                                               \
+    {                                                                                                                  \
+        std::lock_guard<std::mutex> lock(m_mutex);                                                                     \
+        m_##name = value;                                                                                              \
     }
     USER_INFO_FIELDS(NS_USER_INFO_ACCESSORS)
 #undef NS_USER_INFO_ACCESSORS

@@ -39,12 +39,13 @@ std::string cityNews(HandlerContext &c)
         return refused("查询条件错误");
 
     const std::string condition = " FROM news WHERE FZJG = ?1 AND (?2 = '99' OR XXLB = ?2)";
-    const std::vector<std::string> params{fzjg, category};
+    const std::vector<std::string> params {fzjg, category};
     const int total = std::stoi(c.world.value("SELECT count(*)" + condition, params));
-    std::string select = "SELECT FBBM, FBR, FBSJ, RN, SHBJ, SHR, SHRQ, XXBT, XXID, XXLB, XXNR, ZDBJ" + condition +
-                         " ORDER BY ZDBJ DESC, FBSJ DESC, XXID";
+    std::string select = "SELECT FBBM, FBR, FBSJ, RN, SHBJ, SHR, SHRQ, XXBT, XXID, XXLB, XXNR, ZDBJ" + condition
+        + " ORDER BY ZDBJ DESC, FBSJ DESC, XXID";
     if (size > 0)
-        select += " LIMIT " + std::to_string(size) + " OFFSET " + std::to_string(static_cast<long long>(page - 1) * size);
+        select
+            += " LIMIT " + std::to_string(size) + " OFFSET " + std::to_string(static_cast<long long>(page - 1) * size);
     std::vector<Row> rows = c.world.query(select, params);
     // RN is the item's place in the whole list, counted from 1.
     const long long first = size > 0 ? static_cast<long long>(page - 1) * size : 0;
@@ -57,7 +58,7 @@ std::string cityNews(HandlerContext &c)
 
 const std::vector<HandlerEntry> &newsHandlers()
 {
-    static const auto *table = new std::vector<HandlerEntry>{
+    static const auto *table = new std::vector<HandlerEntry> {
         {"T084", Operation::QueryData, cityNews},
     };
     return *table;

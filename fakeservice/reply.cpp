@@ -39,8 +39,7 @@ std::string acceptedPage(const std::vector<Row> &rows, int total)
     Json::Value inner(Json::objectValue);
     inner["total"] = static_cast<Json::Int>(total);
     Json::Value &list = inner["rows"] = Json::Value(Json::arrayValue);
-    for (const Row &row : rows)
-    {
+    for (const Row &row : rows) {
         Json::Value object(Json::objectValue);
         for (const auto &[column, text] : row)
             object[column] = text;

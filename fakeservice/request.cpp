@@ -20,8 +20,7 @@ std::string textMember(const Json::Value &object, const std::string &key)
 
 const char *operationName(Operation op)
 {
-    switch (op)
-    {
+    switch (op) {
     case Operation::QueryDataRes:
         return "QueryData_Res";
     case Operation::WriteDataRes:
@@ -52,13 +51,10 @@ bool parseJsonObject(const std::string &text, Json::Value &out)
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
     std::string errors;
-    try
-    {
+    try {
         if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors) || !value.isObject())
             return false;
-    }
-    catch (const std::exception &)
-    {
+    } catch (const std::exception &) {
         return false;
     }
     out = std::move(value);

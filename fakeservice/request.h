@@ -29,8 +29,8 @@ struct Request
     std::string headerText;
     std::string documentText;
     // The same texts read as JSON objects.
-    Json::Value header{Json::objectValue};
-    Json::Value document{Json::objectValue};
+    Json::Value header {Json::objectValue};
+    Json::Value document {Json::objectValue};
 
     // The text of the document member key; "" when it is missing or not a text.
     std::string doc(const std::string &key) const;

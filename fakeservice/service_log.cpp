@@ -73,7 +73,8 @@ Json::Value loggableReply(const std::string &text)
     Json::Value inner;
     if (!parseJsonObject(text, reply))
         return text;
-    if (reply[service::kMessageMember].isString() && parseJsonObject(reply[service::kMessageMember].asString(), inner)) {
+    if (reply[service::kMessageMember].isString()
+        && parseJsonObject(reply[service::kMessageMember].asString(), inner)) {
         hideSecrets(inner);
         reply[service::kMessageMember] = compactJson(inner);
     }

@@ -68,13 +68,12 @@ std::string AES::decrypt(const std::string &b64, bool *ok)
         return std::string();
     std::vector<unsigned char> plain(m + 1, 0); // one zero byte beyond the last block ends the text
     std::memcpy(m_tmpIV, m_iv, sizeof m_iv);
-    AES_cbc_encrypt(reinterpret_cast<const unsigned char *>(cipher.data()), plain.data(), m, &m_dekey,
-                    m_tmpIV, AES_DECRYPT);
+    AES_cbc_encrypt(
+        reinterpret_cast<const unsigned char *>(cipher.data()), plain.data(), m, &m_dekey, m_tmpIV, AES_DECRYPT);
     const auto end = std::find(plain.begin(), plain.end(), 0);
     std::string text(plain.begin(), end);
     OPENSSL_cleanse(plain.data(), plain.size());
-    if (stripPadding(text) < 0)
-    {
+    if (stripPadding(text) < 0) {
         OPENSSL_cleanse(&text[0], text.size());
         return std::string();
     }
@@ -99,23 +98,19 @@ std::string base64Encode(const unsigned char *bytes, std::size_t count)
     std::string out;
     out.reserve((count + 2) / 3 * 4);
     std::size_t i = 0;
-    for (; i + 3 <= count; i += 3)
-    {
+    for (; i + 3 <= count; i += 3) {
         const unsigned v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
         out += kAlphabet[(v >> 18) & 63];
         out += kAlphabet[(v >> 12) & 63];
         out += kAlphabet[(v >> 6) & 63];
         out += kAlphabet[v & 63];
     }
-    if (count - i == 1)
-    {
+    if (count - i == 1) {
         const unsigned v = bytes[i] << 16;
         out += kAlphabet[(v >> 18) & 63];
         out += kAlphabet[(v >> 12) & 63];
         out += "==";
-    }
-    else if (count - i == 2)
-    {
+    } else if (count - i == 2) {
         const unsigned v = (bytes[i] << 16) | (bytes[i + 1] << 8);
         out += kAlphabet[(v >> 18) & 63];
         out += kAlphabet[(v >> 12) & 63];
@@ -132,10 +127,8 @@ std::string base64Decode(const char *text, std::size_t length, int &counter)
         return out;
     out.reserve(length / 4 * 3 + 3);
     std::size_t i = 0;
-    while (i < length)
-    {
-        if (text[i] == '\r' || text[i] == '\n')
-        {
+    while (i < length) {
+        if (text[i] == '\r' || text[i] == '\n') {
             ++i;
             continue;
         }

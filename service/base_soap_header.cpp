@@ -28,8 +28,7 @@ BaseSoapHeader::BaseSoapHeader() : SOAP_ENV__Header(), m_doc(Json::objectValue)
 BaseSoapHeader::~BaseSoapHeader()
 {
     service::wipeSecret(m_plainText);
-    if (m_doc.isObject() && m_doc.isMember("PassWord"))
-    {
+    if (m_doc.isObject() && m_doc.isMember("PassWord")) {
         Json::Value &p = m_doc["PassWord"];
         const char *begin = nullptr;
         const char *end = nullptr;

@@ -31,18 +31,15 @@ class Statement
 public:
     Statement(sqlite3 *db, const char *sql, std::initializer_list<std::string> args)
     {
-        if (db == nullptr || sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-        {
+        if (db == nullptr || sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
             sqlite3_finalize(m_stmt);
             m_stmt = nullptr;
             return;
         }
         int index = 1;
-        for (const std::string &arg : args)
-        {
+        for (const std::string &arg : args) {
             const int length = arg.size() > static_cast<std::size_t>(INT_MAX) ? -1 : static_cast<int>(arg.size());
-            if (length < 0 || sqlite3_bind_text(m_stmt, index++, arg.data(), length, SQLITE_TRANSIENT) != SQLITE_OK)
-            {
+            if (length < 0 || sqlite3_bind_text(m_stmt, index++, arg.data(), length, SQLITE_TRANSIENT) != SQLITE_OK) {
                 sqlite3_finalize(m_stmt);
                 m_stmt = nullptr;
                 return;
@@ -62,8 +59,8 @@ public:
         const unsigned char *value = sqlite3_column_text(m_stmt, i);
         if (value == nullptr)
             return {};
-        return std::string(reinterpret_cast<const char *>(value),
-                           static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, i)));
+        return std::string(
+            reinterpret_cast<const char *>(value), static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, i)));
     }
 
 private:
@@ -102,14 +99,12 @@ CodeTableDB *CodeTableDB::instance()
 bool CodeTableDB::open(const std::string &path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_db != nullptr)
-    {
+    if (m_db != nullptr) {
         sqlite3_close(m_db);
         m_db = nullptr;
     }
     bool opened = false;
-    if (!path.empty())
-    {
+    if (!path.empty()) {
         // No SQLITE_OPEN_CREATE: a missing resource must not turn into an empty database.
         opened = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     }
@@ -175,7 +170,7 @@ std::vector<HPZL_Node> CodeTableDB::plateTypes()
     std::vector<HPZL_Node> types;
     Statement statement(m_db, kPlateTypesSql, {});
     while (statement.next())
-        types.push_back(HPZL_Node{statement.text(0), statement.text(1)});
+        types.push_back(HPZL_Node {statement.text(0), statement.text(1)});
     return types;
 }
 

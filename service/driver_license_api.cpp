@@ -22,14 +22,14 @@ JZXX_Info DriverLicense_API::queryLicense(const std::string &sfzmhm, const std::
     header.setFzjg(fzjg.c_str());
     attachHeader(header);
     const std::string reply = queryData(service::kSystemCategory, Settings::current().interfaceSerial(), "D010",
-                                        service::requestDocument({{"SFZMHM", sfzmhm}}));
+        service::requestDocument({{"SFZMHM", sfzmhm}}));
     JZXX_Info record;
     parseJZXXInfo(record, reply);
     return record;
 }
 
-bool DriverLicense_API::bindLicense(const std::string &sfzmhm, const std::string &dabh,
-                                    const std::optional<std::string> &fzjg)
+bool DriverLicense_API::bindLicense(
+    const std::string &sfzmhm, const std::string &dabh, const std::optional<std::string> &fzjg)
 {
     const std::string authority = fzjg ? *fzjg : CodeTableDB::instance()->authorityCode(dabh);
     if (authority.empty())
@@ -41,15 +41,9 @@ bool DriverLicense_API::bindLicense(const std::string &sfzmhm, const std::string
         return service::refuse(*this, kArchiveMismatchText) != 0;
 
     const NetSysUserVeh::UserInfo user = NetSysUserVeh::instance()->userInfo();
-    const std::string doc = service::requestDocument({{"YHDH", user.YHDH},
-                                                      {"YHLX", user.YHLX},
-                                                      {"SFZMMC", record.SFZMMC},
-                                                      {"SFZMHM", record.SFZMHM},
-                                                      {"DABH", record.DABH},
-                                                      {"XH", record.XH},
-                                                      {"XM", record.XM},
-                                                      {"FZJG", record.FZJG},
-                                                      {"BZ", record.BZ}});
+    const std::string doc = service::requestDocument(
+        {{"YHDH", user.YHDH}, {"YHLX", user.YHLX}, {"SFZMMC", record.SFZMMC}, {"SFZMHM", record.SFZMHM},
+            {"DABH", record.DABH}, {"XH", record.XH}, {"XM", record.XM}, {"FZJG", record.FZJG}, {"BZ", record.BZ}});
     // The binding travels on its own call object; its header authority is the record's.
     NetDataRecv sender;
     const std::string reply = sender.send(3, "RES_T021", doc, record.FZJG);
@@ -62,6 +56,6 @@ bool DriverLicense_API::unbindLicense(const std::string &yhdh, const std::string
     header.setFzjg(fzjg.c_str());
     attachHeader(header);
     const std::string reply = writeDataRes(service::kSystemCategory, Settings::current().interfaceSerial(), "RES_T022",
-                                           service::requestDocument({{"SXH", sxh}, {"YHDH", yhdh}}));
+        service::requestDocument({{"SXH", sxh}, {"YHDH", yhdh}}));
     return checkResult(reply) == 1;
 }

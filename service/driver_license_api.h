@@ -31,8 +31,8 @@ public:
     //  - "RES_T021" refused or failed: the result check's text.
     // The binding document carries the record's values and the current user's YHDH and YHLX; its
     // header authority is the record's FZJG.
-    bool bindLicense(const std::string &sfzmhm, const std::string &dabh,
-                     const std::optional<std::string> &fzjg = std::nullopt);
+    bool bindLicense(
+        const std::string &sfzmhm, const std::string &dabh, const std::optional<std::string> &fzjg = std::nullopt);
 
     // Removes the binding sxh of account yhdh (both from the chosen bound licence), with header
     // authority fzjg. True when the service removed it; otherwise error is the check's text.

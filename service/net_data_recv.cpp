@@ -4,9 +4,9 @@
 #include "service/call_constants.h"
 #include "service/settings.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <arpa/inet.h>
 #include <sys/socket.h>
 
 #include <cctype>
@@ -30,7 +30,7 @@ HostDatabase &hostDatabase()
 
 } // namespace
 
-NetDataRecv::NetDataRecv() : BaseSoapActionAPI(Settings::current().serviceEndpoint()) {}
+NetDataRecv::NetDataRecv() : BaseSoapActionAPI(Settings::current().serviceEndpoint()) { }
 
 std::string NetDataRecv::send(int kind, const std::string &jkid, const std::string &doc, const std::string &fzjg)
 {
@@ -47,8 +47,7 @@ std::string NetDataRecv::send(int kind, const std::string &jkid, const std::stri
         return std::string();
     attachHeader(header);
     const std::string &serial = Settings::current().interfaceSerial();
-    switch (kind)
-    {
+    switch (kind) {
     case 0:
         return queryData(kSystemCategory, serial, jkid, doc);
     case 1:
@@ -70,8 +69,7 @@ bool isFlagOne(const std::string &text)
         negative = text[i++] == '-';
     // Saturating: anything above 9 stays above 9, so a long run of digits is never 1.
     int value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-    {
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
         if (value < 10)
             value = value * 10 + (text[i] - '0');
     }
@@ -83,8 +81,7 @@ std::string localIpAddress()
     HostDatabase &db = hostDatabase();
     std::lock_guard<std::mutex> lock(db.mutex);
     const hostent *entry = db.reader ? db.reader() : ::gethostent();
-    if (!entry || entry->h_addrtype != AF_INET || entry->h_length != 4 || !entry->h_addr_list ||
-        !entry->h_addr_list[0])
+    if (!entry || entry->h_addrtype != AF_INET || entry->h_length != 4 || !entry->h_addr_list || !entry->h_addr_list[0])
         return std::string();
     char text[INET_ADDRSTRLEN] = {};
     if (!::inet_ntop(AF_INET, entry->h_addr_list[0], text, sizeof text))

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-QueryInfo::QueryInfo() : jsonRoot(), total(0) {}
+QueryInfo::QueryInfo() : jsonRoot(), total(0) { }
 
 QueryInfo::~QueryInfo() = default;
 

@@ -44,7 +44,7 @@ protected:
     // a malformed reply; the list is then unchanged.
     template <class Record>
     bool parseList(const std::string &reply, const service::jsonread::FieldTable<Record> &fields,
-                   std::vector<Record> &list, bool keepRoot = true)
+        std::vector<Record> &list, bool keepRoot = true)
     {
         service::jsonread::Reply r;
         if (!readEnvelope(reply, r))
@@ -58,12 +58,12 @@ protected:
     // from row 0 and appended to list.
     template <class Record>
     bool parseSingle(const std::string &reply, const service::jsonread::FieldTable<Record> &fields,
-                     std::vector<Record> &list, bool keepRoot = true)
+        std::vector<Record> &list, bool keepRoot = true)
     {
         service::jsonread::Reply r;
         if (!readEnvelope(reply, r))
             return false;
-        Record record{};
+        Record record {};
         const bool read = service::jsonread::readSingleRow(r, fields, record);
         keepInner(r, keepRoot);
         if (read)

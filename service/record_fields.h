@@ -11,13 +11,11 @@
 #include <vector>
 
 namespace service::jsonread {
-template <class Record>
-struct Field;
+template <class Record> struct Field;
 }
 
 // The field table of a record: its keys with their members, in field order.
-template <class Record>
-using RecordFieldTable = std::vector<service::jsonread::Field<Record>>;
+template <class Record> using RecordFieldTable = std::vector<service::jsonread::Field<Record>>;
 
 #define SERVICE_RECORD_MEMBER(name) std::string name;
 
@@ -38,8 +36,8 @@ using RecordFieldTable = std::vector<service::jsonread::Field<Record>>;
     {                                                                                                                  \
         using RecordType = Type;                                                                                       \
         /* Never destroyed: parsing on a background thread may outlast static destruction. */                          \
-        static const RecordFieldTable<Type> *const table =                                                             \
-            new RecordFieldTable<Type>{LIST(SERVICE_RECORD_FIELD_ENTRY)};                                              \
+        static const RecordFieldTable<Type> *const table                                                               \
+            = new RecordFieldTable<Type> {LIST(SERVICE_RECORD_FIELD_ENTRY)};                                           \
         return *table;                                                                                                 \
     }
 
@@ -52,8 +50,7 @@ using RecordFieldTable = std::vector<service::jsonread::Field<Record>>;
     }
 
 // True when every field of the table of Record is equal in a and b.
-template <class Record>
-bool recordFieldsEqual(const Record &a, const Record &b)
+template <class Record> bool recordFieldsEqual(const Record &a, const Record &b)
 {
     for (const auto &field : Record::fields())
         if (a.*(field.member) != b.*(field.member))

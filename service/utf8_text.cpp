@@ -16,8 +16,7 @@ std::size_t characterLength(const std::string &text, std::size_t pos)
         length = 4;
     if (pos + length > text.size())
         return 1;
-    for (std::size_t i = 1; i < length; ++i)
-    {
+    for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[pos + i]);
         if ((next & 0xC0) != 0x80)
             return 1;

@@ -24,14 +24,14 @@ std::string lastSixChars(const std::string &text)
 
 VehicleInfo_API::VehicleInfo_API() = default;
 
-VehicleInfoParser VehicleInfo_API::queryVehicle(const std::string &hpzl, const std::string &hphm,
-                                                const std::string &fzjg)
+VehicleInfoParser VehicleInfo_API::queryVehicle(
+    const std::string &hpzl, const std::string &hphm, const std::string &fzjg)
 {
     BaseSoapHeader header;
     header.setFzjg(fzjg.c_str());
     attachHeader(header);
     const std::string reply = queryData(service::kSystemCategory, Settings::current().interfaceSerial(), "V010",
-                                        service::requestDocument({{"HPHM", hphm}, {"HPZL", hpzl}}));
+        service::requestDocument({{"HPHM", hphm}, {"HPZL", hpzl}}));
     VehicleInfoParser parser;
     if (checkResult(reply) == 1)
         parser.parse(reply);
@@ -54,15 +54,9 @@ int VehicleInfo_API::bindVehicle(const std::string &hpzl, const std::string &hph
     if (record.FDJH.size() < kEngineTailLength || lastSixChars(record.FDJH) != fdjhTail)
         return service::refuse(*this, kEngineMismatchText);
 
-    const std::string doc = service::requestDocument({{"YHDH", user.YHDH},
-                                                      {"YHLX", user.YHLX},
-                                                      {"JDCXH", record.XH},
-                                                      {"HPZL", record.HPZL},
-                                                      {"HPHM", record.HPHM},
-                                                      {"JDCSYR", record.SYR},
-                                                      {"SJHM", record.SJHM},
-                                                      {"FZJG", record.FZJG},
-                                                      {"BZ", ""}});
+    const std::string doc = service::requestDocument(
+        {{"YHDH", user.YHDH}, {"YHLX", user.YHLX}, {"JDCXH", record.XH}, {"HPZL", record.HPZL}, {"HPHM", record.HPHM},
+            {"JDCSYR", record.SYR}, {"SJHM", record.SJHM}, {"FZJG", record.FZJG}, {"BZ", ""}});
     return checkResult(send(3, "RES_T031", doc, authority));
 }
 
@@ -73,6 +67,6 @@ int VehicleInfo_API::unbindVehicle(const std::string &yhdh, const std::string &s
     header.setLoginUser(yhdh.c_str());
     attachHeader(header);
     const std::string reply = writeDataRes(service::kSystemCategory, Settings::current().interfaceSerial(), "RES_T032",
-                                           service::requestDocument({{"SXH", sxh}, {"YHDH", yhdh}}));
+        service::requestDocument({{"SXH", sxh}, {"YHDH", yhdh}}));
     return checkResult(reply);
 }

@@ -9,19 +9,20 @@ namespace ui {
 class Label;
 }
 
-class IllegalInfo_Cell : public ui::TableViewCell {
+class IllegalInfo_Cell : public ui::TableViewCell
+{
 public:
     // The reuse identifier of a violation row.
     static constexpr char kReuseIdentifier[] = "IllegalInfo_Cell";
 
-    explicit IllegalInfo_Cell(const std::string& reuseIdentifier = kReuseIdentifier);
+    explicit IllegalInfo_Cell(const std::string &reuseIdentifier = kReuseIdentifier);
 
     // Outlets, laid out by the scene.
-    ui::Label* HPHM = nullptr;
-    ui::Label* JSZH = nullptr;
-    ui::Label* WFDZ = nullptr;
-    ui::Label* WFSJ = nullptr;
-    ui::Label* WFXW = nullptr;
-    ui::Label* FKJE = nullptr;
-    ui::Label* JKBJ = nullptr;
+    ui::Label *HPHM = nullptr;
+    ui::Label *JSZH = nullptr;
+    ui::Label *WFDZ = nullptr;
+    ui::Label *WFSJ = nullptr;
+    ui::Label *WFXW = nullptr;
+    ui::Label *FKJE = nullptr;
+    ui::Label *JKBJ = nullptr;
 };

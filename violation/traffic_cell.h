@@ -7,14 +7,15 @@ namespace ui {
 class Label;
 }
 
-class Traffic_Cell : public ui::TableViewCell {
+class Traffic_Cell : public ui::TableViewCell
+{
 public:
     // The reuse identifier of a news row.
     static constexpr char kReuseIdentifier[] = "rid_traffice_info";
 
-    explicit Traffic_Cell(const std::string& reuseIdentifier = kReuseIdentifier);
+    explicit Traffic_Cell(const std::string &reuseIdentifier = kReuseIdentifier);
 
     // Outlets, laid out by the scene.
-    ui::Label* FBSJ = nullptr;
-    ui::Label* XXNR = nullptr;
+    ui::Label *FBSJ = nullptr;
+    ui::Label *XXNR = nullptr;
 };

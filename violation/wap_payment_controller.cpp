@@ -4,9 +4,14 @@
 
 WapPaymentController::WapPaymentController() = default;
 
-void WapPaymentController::loadUrl(const std::string& url) { url_string = url; }
+void WapPaymentController::loadUrl(const std::string &url)
+{
+    url_string = url;
+}
 
-void WapPaymentController::viewDidLoad() {
+void WapPaymentController::viewDidLoad()
+{
     ui::ViewController::viewDidLoad();
-    if (payWebView) payWebView->loadRequest(url_string);
+    if (payWebView)
+        payWebView->loadRequest(url_string);
 }

@@ -6,21 +6,22 @@
 namespace ui {
 class ImageView;
 class Label;
-}  // namespace ui
+} // namespace ui
 
-class ImageAndLableCell : public ui::CollectionViewCell {
+class ImageAndLableCell : public ui::CollectionViewCell
+{
 public:
     // The reuse identifier of the menus' items.
     static constexpr char kReuseIdentifier[] = "Image_Lable_Cell";
 
-    explicit ImageAndLableCell(const std::string& reuseIdentifier = kReuseIdentifier);
+    explicit ImageAndLableCell(const std::string &reuseIdentifier = kReuseIdentifier);
 
     // Outlets, laid out by the cell itself: the picture and its caption.
-    ui::ImageView* img = nullptr;
-    ui::Label* label = nullptr;
+    ui::ImageView *img = nullptr;
+    ui::Label *label = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void layoutContent();

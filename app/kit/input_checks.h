@@ -30,4 +30,4 @@ bool matchesIdentityNumber(std::string_view utf8);
 // digits.
 bool matchesArchiveNumber(std::string_view utf8);
 
-}  // namespace app
+} // namespace app

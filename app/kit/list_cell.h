@@ -7,13 +7,14 @@ namespace ui {
 class Label;
 }
 
-class List_Cell : public ui::TableViewCell {
+class List_Cell : public ui::TableViewCell
+{
 public:
     // The reuse identifier of the pick list's rows.
     static constexpr char kReuseIdentifier[] = "List_Cell";
 
-    explicit List_Cell(const std::string& reuseIdentifier = kReuseIdentifier);
+    explicit List_Cell(const std::string &reuseIdentifier = kReuseIdentifier);
 
     // Outlet: the label of the row.
-    ui::Label* title = nullptr;
+    ui::Label *title = nullptr;
 };

@@ -11,4 +11,4 @@ namespace app {
 // otherwise ((days - 15) * amount) * 0.3, capped at 100.0. NaN gives 0.
 double overdueEstimate(double amount, double seconds);
 
-}  // namespace app
+} // namespace app

@@ -3,26 +3,28 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/itemviews/table_view.h"
+#include "platform/media/image.h"
+#include "platform/runtime/dispatch.h"
 #include "platform/views/activity_indicator_view.h"
 #include "platform/views/animation.h"
-#include "platform/runtime/dispatch.h"
 #include "platform/views/font.h"
-#include "platform/media/image.h"
 #include "platform/views/image_view.h"
 #include "platform/views/label.h"
-#include "platform/itemviews/table_view.h"
 
 namespace {
 constexpr double kFooterParkFactor = 10.0;
 constexpr double kLabelFontSize = 12.0;
-}  // namespace
+} // namespace
 
 PullRefreshTableViewController::PullRefreshTableViewController(ui::TableViewStyle style)
-    : ui::TableViewController(style) {
+    : ui::TableViewController(style)
+{
     setupStrings();
 }
 
-void PullRefreshTableViewController::setupStrings() {
+void PullRefreshTableViewController::setupStrings()
+{
     textPull = QStringLiteral("上拉刷新...");
     textRelease = QStringLiteral("释放开始刷新...");
     textLoading = QStringLiteral("正在加载...");
@@ -30,14 +32,17 @@ void PullRefreshTableViewController::setupStrings() {
     hasMore = true;
 }
 
-void PullRefreshTableViewController::viewDidLoad() {
+void PullRefreshTableViewController::viewDidLoad()
+{
     ui::TableViewController::viewDidLoad();
     addPullToRefreshFooter();
 }
 
-void PullRefreshTableViewController::addPullToRefreshFooter() {
-    ui::TableView* table = tableView();
-    refreshFooterView = new ui::View(QRectF(0, kFooterParkFactor * table->frame().height(), kFooterWidth, kFooterHeight));
+void PullRefreshTableViewController::addPullToRefreshFooter()
+{
+    ui::TableView *table = tableView();
+    refreshFooterView
+        = new ui::View(QRectF(0, kFooterParkFactor * table->frame().height(), kFooterWidth, kFooterHeight));
     refreshFooterView->setObjectName(QStringLiteral("refreshFooterView"));
     refreshFooterView->setBackgroundColor(Qt::transparent);
 
@@ -63,19 +68,23 @@ void PullRefreshTableViewController::addPullToRefreshFooter() {
     table->addSubview(refreshFooterView);
 }
 
-double PullRefreshTableViewController::pullDistance() {
-    ui::TableView* table = tableView();
-    return (table->contentOffset().y() + table->bounds().height() - table->contentInset().bottom) -
-           table->contentSize().height();
+double PullRefreshTableViewController::pullDistance()
+{
+    ui::TableView *table = tableView();
+    return (table->contentOffset().y() + table->bounds().height() - table->contentInset().bottom)
+        - table->contentSize().height();
 }
 
-void PullRefreshTableViewController::scrollViewWillBeginDragging(ui::ScrollView*) {
-    if (!m_isLoading) m_isDragging = true;
+void PullRefreshTableViewController::scrollViewWillBeginDragging(ui::ScrollView *)
+{
+    if (!m_isLoading)
+        m_isDragging = true;
 }
 
-void PullRefreshTableViewController::scrollViewDidScroll(ui::ScrollView* scrollView) {
+void PullRefreshTableViewController::scrollViewDidScroll(ui::ScrollView *scrollView)
+{
     if (m_isLoading && scrollView->contentOffset().y() > 0) {
-        scrollView->setContentInset(ui::EdgeInsets{0, 0, kFooterHeight, 0});
+        scrollView->setContentInset(ui::EdgeInsets {0, 0, kFooterHeight, 0});
         return;
     }
     if (!hasMore) {
@@ -98,17 +107,21 @@ void PullRefreshTableViewController::scrollViewDidScroll(ui::ScrollView* scrollV
     }
 }
 
-void PullRefreshTableViewController::scrollViewDidEndDraggingWillDecelerate(ui::ScrollView* scrollView, bool) {
-    if (m_isLoading || !hasMore) return;
+void PullRefreshTableViewController::scrollViewDidEndDraggingWillDecelerate(ui::ScrollView *scrollView, bool)
+{
+    if (m_isLoading || !hasMore)
+        return;
     m_isDragging = false;
-    if (pullDistance() >= kReleaseDistance && scrollView->contentOffset().y() > 0) startLoading();
+    if (pullDistance() >= kReleaseDistance && scrollView->contentOffset().y() > 0)
+        startLoading();
 }
 
-void PullRefreshTableViewController::startLoading() {
+void PullRefreshTableViewController::startLoading()
+{
     m_isLoading = true;
     ui::Animation::begin();
     ui::Animation::setDuration(kAnimationDuration);
-    tableView()->setContentInset(ui::EdgeInsets{0, 0, kFooterHeight, 0});
+    tableView()->setContentInset(ui::EdgeInsets {0, 0, kFooterHeight, 0});
     refreshLabel->setText(textLoading);
     refreshArrow->setHidden(true);
     refreshSpinner->startAnimating();
@@ -116,7 +129,8 @@ void PullRefreshTableViewController::startLoading() {
     refresh();
 }
 
-void PullRefreshTableViewController::stopLoading() {
+void PullRefreshTableViewController::stopLoading()
+{
     m_isLoading = false;
     std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     ui::Animation::begin();
@@ -125,8 +139,8 @@ void PullRefreshTableViewController::stopLoading() {
         if (auto self = std::static_pointer_cast<PullRefreshTableViewController>(weakSelf.lock()))
             self->stopLoadingComplete();
     });
-    ui::TableView* table = tableView();
-    ui::EdgeInsets inset{0, 0, 0, 0};
+    ui::TableView *table = tableView();
+    ui::EdgeInsets inset {0, 0, 0, 0};
     table->setContentInset(inset);
     inset.top = 0;
     table->setContentInset(inset);
@@ -134,16 +148,19 @@ void PullRefreshTableViewController::stopLoading() {
     ui::Animation::commit();
 }
 
-void PullRefreshTableViewController::stopLoadingComplete() {
+void PullRefreshTableViewController::stopLoadingComplete()
+{
     refreshLabel->setText(textPull);
     refreshArrow->setHidden(false);
     refreshFooterView->setFrame(QRectF(0, tableView()->contentSize().height(), kFooterWidth, kFooterHeight));
     refreshSpinner->stopAnimating();
 }
 
-void PullRefreshTableViewController::refresh() {
+void PullRefreshTableViewController::refresh()
+{
     std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     ui::dispatch::after(kBaseRefreshDelay, [weakSelf] {
-        if (auto self = std::static_pointer_cast<PullRefreshTableViewController>(weakSelf.lock())) self->stopLoading();
+        if (auto self = std::static_pointer_cast<PullRefreshTableViewController>(weakSelf.lock()))
+            self->stopLoading();
     });
 }

@@ -9,14 +9,15 @@ namespace ui {
 class ActivityIndicatorView;
 class ImageView;
 class Label;
-}  // namespace ui
+} // namespace ui
 
 // The user drags the list up beyond its last row; the footer says whether letting go loads
 // more ("上拉刷新..." / "释放开始刷新..."), and letting go 52 points or more beyond the end starts
 // the load ("正在加载..."), which refresh performs. A subclass overrides refresh to load and
 // append the next page and calls stopLoading when done (on the main thread); it sets hasMore to
 // false when no page follows ("没有更多内容了..."). The class keeps no list data of its own.
-class PullRefreshTableViewController : public ui::TableViewController {
+class PullRefreshTableViewController : public ui::TableViewController
+{
 public:
     static constexpr double kFooterHeight = 52.0;
     static constexpr double kFooterWidth = 320.0;
@@ -33,9 +34,9 @@ public:
     // Builds the footer (label, arrow, spinner) far below the rows and adds it to the table.
     void addPullToRefreshFooter();
 
-    void scrollViewWillBeginDragging(ui::ScrollView* scrollView) override;
-    void scrollViewDidScroll(ui::ScrollView* scrollView) override;
-    void scrollViewDidEndDraggingWillDecelerate(ui::ScrollView* scrollView, bool decelerate) override;
+    void scrollViewWillBeginDragging(ui::ScrollView *scrollView) override;
+    void scrollViewDidScroll(ui::ScrollView *scrollView) override;
+    void scrollViewDidEndDraggingWillDecelerate(ui::ScrollView *scrollView, bool decelerate) override;
 
     // Shows the footer under the rows with the spinner, then calls refresh.
     void startLoading();
@@ -54,10 +55,10 @@ public:
     bool isDragging() const { return m_isDragging; }
     bool isLoading() const { return m_isLoading; }
 
-    ui::View* refreshFooterView = nullptr;
-    ui::Label* refreshLabel = nullptr;
-    ui::ImageView* refreshArrow = nullptr;
-    ui::ActivityIndicatorView* refreshSpinner = nullptr;
+    ui::View *refreshFooterView = nullptr;
+    ui::Label *refreshLabel = nullptr;
+    ui::ImageView *refreshArrow = nullptr;
+    ui::ActivityIndicatorView *refreshSpinner = nullptr;
     QString textPull;
     QString textRelease;
     QString textLoading;

@@ -5,10 +5,11 @@
 
 #include "platform/itemviews/table_view_cell.h"
 
-class RightDetailCell : public ui::TableViewCell {
+class RightDetailCell : public ui::TableViewCell
+{
 public:
-    explicit RightDetailCell(const std::string& reuseIdentifier = std::string());
+    explicit RightDetailCell(const std::string &reuseIdentifier = std::string());
 
     // Shows `text` as the value on the right (the detail label).
-    void bind(const QString& text);
+    void bind(const QString &text);
 };

@@ -11,7 +11,7 @@
 #include "platform/views/label.h"
 
 namespace {
-const char* const kCellIdentifier = "SelectDialogCell";
+const char *const kCellIdentifier = "SelectDialogCell";
 // The rows' text: the labels' font, on the width a row of the 280-point dialog leaves it.
 constexpr double kTextSize = 17;
 constexpr double kTextWidth = 250;
@@ -29,7 +29,7 @@ double rowHeightFor(const QStringList &texts)
             height, metrics.boundingRect(QRectF(0, 0, kTextWidth, 1e6), Qt::TextWordWrap, text).height() + kRowPadding);
     return std::ceil(height);
 }
-}  // namespace
+} // namespace
 
 SelectDialogController::SelectDialogController(const QString &title, const QStringList &listData)
     : ui::TableAlert(
@@ -41,27 +41,31 @@ SelectDialogController::SelectDialogController(const QString &title, const QStri
         table->setRowHeight(rowHeightFor(listData));
 }
 
-SelectDialogController::SelectDialogController(const QString& title, const QStringList& listData,
-                                               std::shared_ptr<SelectDialogControllerDelegate> delegate)
-    : SelectDialogController(title, listData) {
+SelectDialogController::SelectDialogController(
+    const QString &title, const QStringList &listData, std::shared_ptr<SelectDialogControllerDelegate> delegate)
+    : SelectDialogController(title, listData)
+{
     _alert_delegate = std::move(delegate);
     configureSelectionBlock(
-        [this](const ui::IndexPath& indexPath) {
-            if (_alert_delegate) _alert_delegate->tableAlertDidSelectRowAtIndexPath(tableView(), indexPath);
+        [this](const ui::IndexPath &indexPath) {
+            if (_alert_delegate)
+                _alert_delegate->tableAlertDidSelectRowAtIndexPath(tableView(), indexPath);
         },
         [] {});
 }
 
-SelectDialogController::SelectDialogController(const QString& title, const QStringList& listData,
-                                               SelectEvent selectEvent)
-    : SelectDialogController(title, listData) {
+SelectDialogController::SelectDialogController(
+    const QString &title, const QStringList &listData, SelectEvent selectEvent)
+    : SelectDialogController(title, listData)
+{
     configureSelectionBlock(std::move(selectEvent), [] {});
 }
 
-ui::TableViewCell* SelectDialogController::cellForRow(ui::TableAlert& alert, const ui::IndexPath& indexPath) {
-    auto& dialog = static_cast<SelectDialogController&>(alert);
-    ui::TableView* table = dialog.tableView();
-    ui::TableViewCell* cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
+ui::TableViewCell *SelectDialogController::cellForRow(ui::TableAlert &alert, const ui::IndexPath &indexPath)
+{
+    auto &dialog = static_cast<SelectDialogController &>(alert);
+    ui::TableView *table = dialog.tableView();
+    ui::TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
     if (cell == nullptr) {
         cell = new ui::TableViewCell(ui::TableViewCellStyle::Default, kCellIdentifier);
         cell->textLabel()->setNumberOfLines(0);

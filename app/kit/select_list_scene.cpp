@@ -11,14 +11,16 @@ namespace app::scenes {
 
 namespace {
 
-void buildSelectList(SelectListViewController& screen) {
+void buildSelectList(SelectListViewController &screen)
+{
     screen.tableView()->registerPrototype(List_Cell::kReuseIdentifier, [] { return new List_Cell(); });
 }
 
-}  // namespace
+} // namespace
 
-void registerKitScenes() {
+void registerKitScenes()
+{
     ui::Storyboard::named(kMainStoryboard).registerScene<SelectListViewController>(kSelectList, buildSelectList);
 }
 
-}  // namespace app::scenes
+} // namespace app::scenes

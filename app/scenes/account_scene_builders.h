@@ -11,4 +11,4 @@ void registerChangeInfoStyle1Scene();
 void registerChangePasswordScene();
 void registerCheckRealNameScene();
 
-}  // namespace app::scenes
+} // namespace app::scenes

@@ -22,4 +22,4 @@ inline constexpr char kHubToMyLicences[] = "WDCJ_TO_WDJZ";
 inline constexpr char kHubToMyVehicles[] = "WDCJ_TO_WDCL";
 inline constexpr char kHubToPersonalInfo[] = "WDCJ_TO_PersonalInfo";
 
-}  // namespace app::scenes
+} // namespace app::scenes

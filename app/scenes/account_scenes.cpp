@@ -1,7 +1,8 @@
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/app_scenes.h"
 
-void registerAccountScenes() {
+void registerAccountScenes()
+{
     app::scenes::registerRegisterScene();
     app::scenes::registerHubScene();
     app::scenes::registerPersonalInfoScene();

@@ -8,12 +8,12 @@ class Storyboard;
 namespace app::scenes {
 
 // The start screen, the main storyboard's initial scene, and its segue to the login screen.
-void registerStartScene(ui::Storyboard& storyboard);
+void registerStartScene(ui::Storyboard &storyboard);
 // The login screen and its segues to the main tab bar and to registration.
-void registerLoginScene(ui::Storyboard& storyboard);
+void registerLoginScene(ui::Storyboard &storyboard);
 // The main tab bar.
-void registerMainTabBarScene(ui::Storyboard& storyboard);
+void registerMainTabBarScene(ui::Storyboard &storyboard);
 // The tab relationships of the main tab bar, for each tab whose scene is registered.
-void defineMainTabs(ui::Storyboard& storyboard);
+void defineMainTabs(ui::Storyboard &storyboard);
 
-}  // namespace app::scenes
+} // namespace app::scenes

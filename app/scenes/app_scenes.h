@@ -17,7 +17,7 @@ inline constexpr char kStartToLogin[] = "StartViewToLoginView";
 inline constexpr char kLoginToMainTabBar[] = "GotoMainTabbar";
 inline constexpr char kLoginToRegister[] = "Login_TO_Register";
 
-}  // namespace app::scenes
+} // namespace app::scenes
 
 // Fills both storyboards with every scene of the application: the kit's, the app shell's own, the
 // account screens' (registerAccountScenes), those of the business subsystems added with

@@ -1,5 +1,5 @@
-#include "app/kit/right_detail_cell.h"
 #include "app/kit/form_rows.h"
+#include "app/kit/right_detail_cell.h"
 #include "app/scenes/account_scene_builders.h"
 #include "app/scenes/account_scene_ids.h"
 #include "app/wdcj_controller.h"
@@ -10,14 +10,14 @@ namespace app::scenes {
 
 namespace {
 
-void buildHub(WDCJ_Controller& c) {
+void buildHub(WDCJ_Controller &c)
+{
     using namespace form;
-    RightDetailCell* personal = nullptr;
+    RightDetailCell *personal = nullptr;
     c.tableView()->setStaticSections({
         {{detailCell(QStringLiteral("我的驾驶证"), c.JZXX_Cell, true),
-          detailCell(QStringLiteral("我的机动车"), c.CLXX_Cell, true)},
-         QStringLiteral("绑定信息"),
-         QString()},
+             detailCell(QStringLiteral("我的机动车"), c.CLXX_Cell, true)},
+            QStringLiteral("绑定信息"), QString()},
         {{detailCell(QStringLiteral("个人信息"), personal, true)}, QStringLiteral("账户"), QString()},
     });
     c.connectSegue(c.JZXX_Cell, kHubToMyLicences);
@@ -25,10 +25,11 @@ void buildHub(WDCJ_Controller& c) {
     c.connectSegue(personal, kHubToPersonalInfo);
 }
 
-}  // namespace
+} // namespace
 
-void registerHubScene() {
-    ui::Storyboard& board = ui::Storyboard::named(kMainStoryboard);
+void registerHubScene()
+{
+    ui::Storyboard &board = ui::Storyboard::named(kMainStoryboard);
     // The hub is a tab: its title and tab item come from the main tab bar.
     board.registerScene<WDCJ_Controller>(kHub, buildHub);
     // The licence and vehicle lists are scenes of their own subsystems; until they are
@@ -38,4 +39,4 @@ void registerHubScene() {
     board.defineSegue(kHub, kHubToPersonalInfo, ui::SegueKind::Push, kPersonalInfo);
 }
 
-}  // namespace app::scenes
+} // namespace app::scenes

@@ -13,10 +13,11 @@ namespace app::scenes {
 
 namespace {
 
-struct Tab {
-    const char* scene;
-    const char* title;
-    const char* picture;
+struct Tab
+{
+    const char *scene;
+    const char *title;
+    const char *picture;
     int tag;
 };
 
@@ -29,31 +30,35 @@ const std::array<Tab, 4> kTabs = {{
     {kHub, "我的车驾", "tab_account.png", 4},
 }};
 
-const char* const kTabSeguePrefix = "MainTabBar_TO_";
+const char *const kTabSeguePrefix = "MainTabBar_TO_";
 
-void buildMainTabBar(MainTabBarViewController& screen) {
-    for (const auto& child : screen.viewControllers()) {
-        for (const Tab& tab : kTabs) {
+void buildMainTabBar(MainTabBarViewController &screen)
+{
+    for (const auto &child : screen.viewControllers()) {
+        for (const Tab &tab : kTabs) {
             // A tab whose own scene gave it an item keeps that item.
             if (child->sceneIdentifier() == tab.scene && child->tabBarItem().title().isEmpty())
                 child->tabBarItem().set(QString::fromUtf8(tab.title), QString::fromUtf8(tab.picture), tab.tag);
         }
     }
-    if (auto first = screen.selectedViewController()) screen.topbar->setTitle(first->tabBarItem().title());
+    if (auto first = screen.selectedViewController())
+        screen.topbar->setTitle(first->tabBarItem().title());
 }
 
-}  // namespace
+} // namespace
 
-void registerMainTabBarScene(ui::Storyboard& storyboard) {
+void registerMainTabBarScene(ui::Storyboard &storyboard)
+{
     storyboard.registerScene<MainTabBarViewController>(kMainTabBar, buildMainTabBar);
 }
 
-void defineMainTabs(ui::Storyboard& storyboard) {
-    for (const Tab& tab : kTabs) {
+void defineMainTabs(ui::Storyboard &storyboard)
+{
+    for (const Tab &tab : kTabs) {
         if (storyboard.hasScene(tab.scene))
-            storyboard.defineSegue(kMainTabBar, std::string(kTabSeguePrefix) + tab.scene, ui::SegueKind::TabRelationship,
-                                   tab.scene);
+            storyboard.defineSegue(
+                kMainTabBar, std::string(kTabSeguePrefix) + tab.scene, ui::SegueKind::TabRelationship, tab.scene);
     }
 }
 
-}  // namespace app::scenes
+} // namespace app::scenes

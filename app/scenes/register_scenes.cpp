@@ -10,26 +10,31 @@
 
 namespace {
 
-std::vector<void (*)()>& sceneRegistrars() {
+std::vector<void (*)()> &sceneRegistrars()
+{
     static std::vector<void (*)()> registrars;
     return registrars;
 }
 
-}  // namespace
+} // namespace
 
-void addSceneRegistrar(void (*registrar)()) {
-    auto& registrars = sceneRegistrars();
-    if (std::find(registrars.begin(), registrars.end(), registrar) == registrars.end()) registrars.push_back(registrar);
+void addSceneRegistrar(void (*registrar)())
+{
+    auto &registrars = sceneRegistrars();
+    if (std::find(registrars.begin(), registrars.end(), registrar) == registrars.end())
+        registrars.push_back(registrar);
 }
 
-void registerAppScenes() {
+void registerAppScenes()
+{
     app::scenes::registerKitScenes();
-    ui::Storyboard& main = ui::Storyboard::named(app::scenes::kMainStoryboard);
+    ui::Storyboard &main = ui::Storyboard::named(app::scenes::kMainStoryboard);
     app::scenes::registerStartScene(main);
     app::scenes::registerLoginScene(main);
     app::scenes::registerMainTabBarScene(main);
     registerAccountScenes();
-    for (void (*registrar)() : sceneRegistrars()) registrar();
+    for (void (*registrar)() : sceneRegistrars())
+        registrar();
     // Last, so that every tab scene registered above is known.
     app::scenes::defineMainTabs(main);
 }

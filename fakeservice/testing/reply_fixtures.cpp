@@ -103,8 +103,8 @@ std::string replyFixture(const std::string &interface, const std::string &name)
     return readFile(folderOf(interface) + "/" + name + kReplySuffix);
 }
 
-void scriptRecordedReply(FakeService &fake, const std::string &folder, const std::string &name,
-    const std::string &interface)
+void scriptRecordedReply(
+    FakeService &fake, const std::string &folder, const std::string &name, const std::string &interface)
 {
     const std::string reply = replyFixture(folder, name);
     if (reply.empty()) {

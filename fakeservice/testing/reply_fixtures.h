@@ -48,8 +48,8 @@ std::string replyFixture(const std::string &interface, const std::string &name);
 // Scripts the recorded reply tests/data/<folder>/<name>.json as the next answer of `interface`
 // (of `folder`'s own interface when none is given: X020 answers as X011 does); fails the current
 // test and scripts nothing when the case is missing.
-void scriptRecordedReply(FakeService &fake, const std::string &folder, const std::string &name,
-    const std::string &interface = "");
+void scriptRecordedReply(
+    FakeService &fake, const std::string &folder, const std::string &name, const std::string &interface = "");
 
 namespace detail {
 // "" when text equals the expected member key of record (absent counts as ""), else one line.

@@ -6,8 +6,7 @@ namespace fake::testing {
 
 RunningFake::RunningFake(bool install, const std::string &worldSql) : m_directory("fakeservice")
 {
-    if (!m_directory.ok())
-    {
+    if (!m_directory.ok()) {
         m_error = "cannot create a temporary directory";
         return;
     }
@@ -19,8 +18,7 @@ RunningFake::RunningFake(bool install, const std::string &worldSql) : m_director
                                           : World::createFromSql(m_worldPath, worldSql, &m_error);
     if (!created)
         return;
-    if (!m_service.start(demo, m_worldPath))
-    {
+    if (!m_service.start(demo, m_worldPath)) {
         m_error = m_service.lastError();
         return;
     }

@@ -39,7 +39,6 @@ inline constexpr char kDrvBizInfoRowCell[] = "DRV_BIZ_INFO_ROW_CELL";
 inline constexpr char kTransactQueryBizTypeCell[] = "rid_select_bizType";
 inline constexpr char kTransactQueryDrvLicCell[] = "rid_select_drvLic";
 
-
 // MainStoryboard scenes of my licences (the hub's way to the list is app::scenes::kMyLicences): the
 // binding screen and a licence's record, registered under their screen class names.
 inline constexpr char kAddDriverLicence[] = "AddDirverLicenseController";

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/controllers/view_controller.h"
 #include "platform/itemviews/collection_view.h"
 #include "platform/views/scroll_view.h"
-#include "platform/controllers/view_controller.h"
 
 namespace ui {
 
@@ -11,26 +11,27 @@ namespace ui {
 class CollectionViewController : public ViewController,
                                  public CollectionViewDataSource,
                                  public CollectionViewDelegate,
-                                 public ScrollViewDelegate {
- public:
-  CollectionViewController();
-  ~CollectionViewController() override;
+                                 public ScrollViewDelegate
+{
+public:
+    CollectionViewController();
+    ~CollectionViewController() override;
 
-  // The collection (the controller's view), loaded on first use.
-  CollectionView* collectionView();
+    // The collection (the controller's view), loaded on first use.
+    CollectionView *collectionView();
 
-  void viewWillAppear(bool animated) override;
+    void viewWillAppear(bool animated) override;
 
-  // No items unless a screen says otherwise.
-  int collectionViewNumberOfItemsInSection(CollectionView* collectionView, int section) override;
-  CollectionViewCell* collectionViewCellForItemAtIndexPath(CollectionView* collectionView,
-                                                           const IndexPath& indexPath) override;
+    // No items unless a screen says otherwise.
+    int collectionViewNumberOfItemsInSection(CollectionView *collectionView, int section) override;
+    CollectionViewCell *collectionViewCellForItemAtIndexPath(
+        CollectionView *collectionView, const IndexPath &indexPath) override;
 
- protected:
-  View* createView() override;
+protected:
+    View *createView() override;
 
- private:
-  bool m_appeared = false;
+private:
+    bool m_appeared = false;
 };
 
-}  // namespace ui
+} // namespace ui

@@ -4,8 +4,9 @@
 
 namespace ui {
 
-std::ostream& operator<<(std::ostream& out, const IndexPath& path) {
-  return out << '(' << path.section << ", " << path.row << ')';
+std::ostream &operator<<(std::ostream &out, const IndexPath &path)
+{
+    return out << '(' << path.section << ", " << path.row << ')';
 }
 
-}  // namespace ui
+} // namespace ui

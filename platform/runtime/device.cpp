@@ -7,27 +7,34 @@
 namespace ui {
 namespace {
 
-std::mutex& versionMutex() {
-  static std::mutex mutex;
-  return mutex;
+std::mutex &versionMutex()
+{
+    static std::mutex mutex;
+    return mutex;
 }
-QString& version() {
-  static QString text = QStringLiteral("7.0");
-  return text;
-}
-
-}  // namespace
-
-QString Device::systemVersion() {
-  std::lock_guard<std::mutex> lock(versionMutex());
-  return version();
+QString &version()
+{
+    static QString text = QStringLiteral("7.0");
+    return text;
 }
 
-void Device::setSystemVersion(const QString& text) {
-  std::lock_guard<std::mutex> lock(versionMutex());
-  version() = text;
+} // namespace
+
+QString Device::systemVersion()
+{
+    std::lock_guard<std::mutex> lock(versionMutex());
+    return version();
 }
 
-float Device::systemVersionNumber() { return static_cast<float>(text::leadingDouble(systemVersion().toStdString())); }
+void Device::setSystemVersion(const QString &text)
+{
+    std::lock_guard<std::mutex> lock(versionMutex());
+    version() = text;
+}
 
-}  // namespace ui
+float Device::systemVersionNumber()
+{
+    return static_cast<float>(text::leadingDouble(systemVersion().toStdString()));
+}
+
+} // namespace ui

@@ -9,48 +9,60 @@
 namespace ui {
 namespace {
 
-struct PathsState {
-  std::mutex mutex;
-  QString homeOverride;
+struct PathsState
+{
+    std::mutex mutex;
+    QString homeOverride;
 };
 
-PathsState& state() {
-  static PathsState* paths = new PathsState();
-  return *paths;
+PathsState &state()
+{
+    static PathsState *paths = new PathsState();
+    return *paths;
 }
 
 // Makes `path` (and its parents) when missing; the folder itself gets mode 0700 either way,
 // since it holds the user's data.
-QString ensureDirectory(const QString& path) {
-  QDir().mkpath(path);
-  ::chmod(QFile::encodeName(path).constData(), 0700);
-  return path;
+QString ensureDirectory(const QString &path)
+{
+    QDir().mkpath(path);
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+    return path;
 }
 
-}  // namespace
+} // namespace
 
-QString Paths::homeDirectory() {
-  QString home;
-  {
+QString Paths::homeDirectory()
+{
+    QString home;
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        home = state().homeOverride;
+    }
+    if (home.isEmpty()) {
+        home = qEnvironmentVariable("APP_HOME");
+    }
+    if (home.isEmpty()) {
+        home
+            = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/traffic-client");
+    }
+    return ensureDirectory(QDir::cleanPath(home));
+}
+
+void Paths::setHome(const QString &path)
+{
     std::lock_guard<std::mutex> lock(state().mutex);
-    home = state().homeOverride;
-  }
-  if (home.isEmpty()) {
-    home = qEnvironmentVariable("APP_HOME");
-  }
-  if (home.isEmpty()) {
-    home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/traffic-client");
-  }
-  return ensureDirectory(QDir::cleanPath(home));
+    state().homeOverride = path;
 }
 
-void Paths::setHome(const QString& path) {
-  std::lock_guard<std::mutex> lock(state().mutex);
-  state().homeOverride = path;
+QString Paths::documentsDirectory()
+{
+    return ensureDirectory(homeDirectory() + QStringLiteral("/Documents"));
 }
 
-QString Paths::documentsDirectory() { return ensureDirectory(homeDirectory() + QStringLiteral("/Documents")); }
+QString Paths::temporaryDirectory()
+{
+    return ensureDirectory(homeDirectory() + QStringLiteral("/tmp"));
+}
 
-QString Paths::temporaryDirectory() { return ensureDirectory(homeDirectory() + QStringLiteral("/tmp")); }
-
-}  // namespace ui
+} // namespace ui

@@ -6,67 +6,76 @@
 namespace ui {
 namespace {
 
-struct TimeState {
-  std::mutex mutex;
-  double scale = 1.0;
-  std::vector<Time::Delay> log;
+struct TimeState
+{
+    std::mutex mutex;
+    double scale = 1.0;
+    std::vector<Time::Delay> log;
 };
 
-TimeState& state() {
-  static TimeState* time = new TimeState();
-  return *time;
+TimeState &state()
+{
+    static TimeState *time = new TimeState();
+    return *time;
 }
 
-}  // namespace
+} // namespace
 
-double Time::scale() {
-  std::lock_guard<std::mutex> lock(state().mutex);
-  return state().scale;
-}
-
-void Time::setScale(double scale) {
-  if (!(scale > 0)) {
-    return;
-  }
-  std::lock_guard<std::mutex> lock(state().mutex);
-  state().scale = scale;
-}
-
-int Time::scaledMilliseconds(double seconds) {
-  if (!(seconds > 0)) {
-    return 0;
-  }
-  const double ms = seconds * scale() * 1000.0;
-  return ms >= 2e9 ? 2000000000 : static_cast<int>(std::lround(ms));
-}
-
-int Time::record(const QString& kind, double seconds) {
-  {
+double Time::scale()
+{
     std::lock_guard<std::mutex> lock(state().mutex);
-    state().log.push_back(Delay{kind, seconds});
-  }
-  return scaledMilliseconds(seconds);
+    return state().scale;
 }
 
-std::vector<Time::Delay> Time::log() {
-  std::lock_guard<std::mutex> lock(state().mutex);
-  return state().log;
-}
-
-std::vector<double> Time::nominalDelays(const QString& kind) {
-  std::lock_guard<std::mutex> lock(state().mutex);
-  std::vector<double> seconds;
-  for (const Delay& delay : state().log) {
-    if (delay.kind == kind) {
-      seconds.push_back(delay.seconds);
+void Time::setScale(double scale)
+{
+    if (!(scale > 0)) {
+        return;
     }
-  }
-  return seconds;
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().scale = scale;
 }
 
-void Time::clearLog() {
-  std::lock_guard<std::mutex> lock(state().mutex);
-  state().log.clear();
+int Time::scaledMilliseconds(double seconds)
+{
+    if (!(seconds > 0)) {
+        return 0;
+    }
+    const double ms = seconds * scale() * 1000.0;
+    return ms >= 2e9 ? 2000000000 : static_cast<int>(std::lround(ms));
 }
 
-}  // namespace ui
+int Time::record(const QString &kind, double seconds)
+{
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        state().log.push_back(Delay {kind, seconds});
+    }
+    return scaledMilliseconds(seconds);
+}
+
+std::vector<Time::Delay> Time::log()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().log;
+}
+
+std::vector<double> Time::nominalDelays(const QString &kind)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    std::vector<double> seconds;
+    for (const Delay &delay : state().log) {
+        if (delay.kind == kind) {
+            seconds.push_back(delay.seconds);
+        }
+    }
+    return seconds;
+}
+
+void Time::clearLog()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().log.clear();
+}
+
+} // namespace ui

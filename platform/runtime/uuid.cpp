@@ -4,6 +4,9 @@
 
 namespace ui {
 
-QString makeUuidString() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+QString makeUuidString()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
 
-}  // namespace ui
+} // namespace ui

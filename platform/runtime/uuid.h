@@ -8,4 +8,4 @@ namespace ui {
 // upper case, without braces.
 QString makeUuidString();
 
-}  // namespace ui
+} // namespace ui

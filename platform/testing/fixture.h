@@ -10,7 +10,7 @@ class QTemporaryDir;
 namespace ui {
 class Application;
 class MemoryCredentialStore;
-}  // namespace ui
+} // namespace ui
 
 namespace ui::testing {
 
@@ -21,36 +21,37 @@ namespace ui::testing {
 // process exit and of opening external addresses. Before each test (GoogleTest) the per-test
 // state goes back to its start: recorders, notices, alerts, table alerts, menu, logs, keyboard, first
 // responder, device version, bundle overrides, home, time scale, clock and credential store.
-class Fixture {
- public:
-  // The time scale tests run with: 3.0 s nominal waits take 30 ms.
-  static constexpr double kTimeScale = 0.01;
+class Fixture
+{
+public:
+    // The time scale tests run with: 3.0 s nominal waits take 30 ms.
+    static constexpr double kTimeScale = 0.01;
 
-  static Fixture& instance();
-  Fixture(const Fixture&) = delete;
-  Fixture& operator=(const Fixture&) = delete;
+    static Fixture &instance();
+    Fixture(const Fixture &) = delete;
+    Fixture &operator=(const Fixture &) = delete;
 
-  // The temporary application home of this run.
-  QString home() const;
-  // Exit statuses asked for through Application::terminate since the test began.
-  const std::vector<int>& exitRequests() const { return m_exits; }
-  // Addresses opened through Application::openURL since the test began.
-  const QStringList& openedUrls() const { return m_urls; }
-  // The in-memory credential store installed as the shared one.
-  MemoryCredentialStore& credentials() { return *m_credentials; }
+    // The temporary application home of this run.
+    QString home() const;
+    // Exit statuses asked for through Application::terminate since the test began.
+    const std::vector<int> &exitRequests() const { return m_exits; }
+    // Addresses opened through Application::openURL since the test began.
+    const QStringList &openedUrls() const { return m_urls; }
+    // The in-memory credential store installed as the shared one.
+    MemoryCredentialStore &credentials() { return *m_credentials; }
 
-  // Puts the per-test state back (called before every test; tests may call it too).
-  void resetForTest();
+    // Puts the per-test state back (called before every test; tests may call it too).
+    void resetForTest();
 
- private:
-  Fixture();
-  ~Fixture();
+private:
+    Fixture();
+    ~Fixture();
 
-  std::unique_ptr<QTemporaryDir> m_home;
-  std::unique_ptr<Application> m_app;
-  std::shared_ptr<MemoryCredentialStore> m_credentials;
-  std::vector<int> m_exits;
-  QStringList m_urls;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<Application> m_app;
+    std::shared_ptr<MemoryCredentialStore> m_credentials;
+    std::vector<int> m_exits;
+    QStringList m_urls;
 };
 
-}  // namespace ui::testing
+} // namespace ui::testing

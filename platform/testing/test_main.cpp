@@ -3,8 +3,9 @@
 #include "platform/testing/fixture.h"
 
 // Widget tests need the application before the first test: the fixture makes it.
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  ui::testing::Fixture::instance();
-  return RUN_ALL_TESTS();
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ui::testing::Fixture::instance();
+    return RUN_ALL_TESTS();
 }

@@ -9,4 +9,4 @@ QFont systemFont(double size);
 // The bold system font at `size` points.
 QFont boldSystemFont(double size);
 
-}  // namespace ui
+} // namespace ui

@@ -9,6 +9,6 @@ constexpr int kScreenHeight = 568;
 constexpr int kNavigationBarHeight = 44;
 constexpr int kTabBarHeight = 49;
 constexpr int kDefaultRowHeight = 44;
-}  // namespace metrics
+} // namespace metrics
 
-}  // namespace ui
+} // namespace ui

@@ -11,34 +11,35 @@ namespace ui {
 // move then gives Changed, and the release Ended. A shorter press is not recognised and stays an
 // ordinary tap for the views. Once Began, the touch no longer reaches the views and other
 // recognisers of the touch fail.
-class LongPressGestureRecognizer : public GestureRecognizer {
-  Q_OBJECT
+class LongPressGestureRecognizer : public GestureRecognizer
+{
+    Q_OBJECT
 
- public:
-  explicit LongPressGestureRecognizer(Action action = {});
+public:
+    explicit LongPressGestureRecognizer(Action action = {});
 
-  // Seconds; 0.5 by default.
-  double minimumPressDuration() const { return m_minimum; }
-  void setMinimumPressDuration(double seconds) { m_minimum = seconds; }
-  // Points; 10 by default.
-  double allowableMovement() const { return m_allowable; }
-  void setAllowableMovement(double points) { m_allowable = points; }
+    // Seconds; 0.5 by default.
+    double minimumPressDuration() const { return m_minimum; }
+    void setMinimumPressDuration(double seconds) { m_minimum = seconds; }
+    // Points; 10 by default.
+    double allowableMovement() const { return m_allowable; }
+    void setAllowableMovement(double points) { m_allowable = points; }
 
-  void simulate(const QPointF& point) override;
-  bool touchBegan(QMouseEvent* event, const QPointF& globalPoint) override;
-  bool touchMoved(QMouseEvent* event, const QPointF& globalPoint) override;
-  bool touchEnded(QMouseEvent* event, const QPointF& globalPoint) override;
-  void otherRecognized() override;
+    void simulate(const QPointF &point) override;
+    bool touchBegan(QMouseEvent *event, const QPointF &globalPoint) override;
+    bool touchMoved(QMouseEvent *event, const QPointF &globalPoint) override;
+    bool touchEnded(QMouseEvent *event, const QPointF &globalPoint) override;
+    void otherRecognized() override;
 
- private:
-  void pressHeld();
-  void reset();
+private:
+    void pressHeld();
+    void reset();
 
-  double m_minimum = 0.5;
-  double m_allowable = 10;
-  QTimer* m_timer;
-  QPointF m_start;
-  bool m_tracking = false;
+    double m_minimum = 0.5;
+    double m_allowable = 10;
+    QTimer *m_timer;
+    QPointF m_start;
+    bool m_tracking = false;
 };
 
-}  // namespace ui
+} // namespace ui

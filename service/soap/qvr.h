@@ -28,7 +28,8 @@ struct SOAP_ENV__Header
 
 // ---- request elements -------------------------------------------------------------------------
 class _ns1__QueryData_USCORERes
-{ public:
+{
+public:
     char *xtlb 0;
     char *jkxlh 0;
     char *jkid 0;
@@ -37,7 +38,8 @@ class _ns1__QueryData_USCORERes
 };
 
 class _ns1__WriteData_USCORERes
-{ public:
+{
+public:
     char *xtlb 0;
     char *jkxlh 0;
     char *jkid 0;
@@ -46,7 +48,8 @@ class _ns1__WriteData_USCORERes
 };
 
 class _ns1__QueryData
-{ public:
+{
+public:
     char *xtlb 0;
     char *jkxlh 0;
     char *jkid 0;
@@ -55,7 +58,8 @@ class _ns1__QueryData
 };
 
 class _ns1__WriteData
-{ public:
+{
+public:
     char *xtlb 0;
     char *jkxlh 0;
     char *jkid 0;
@@ -68,25 +72,29 @@ class _ns1__WriteData
 // renames them after generation (fix_generated.cmake), since here "_USCORE" is what makes the
 // generator name their elements with "_".
 class _ns1__QueryData_USCOREResResponse
-{ public:
+{
+public:
     char *QueryData_USCOREResResult 0;
     struct soap *soap;
 };
 
 class _ns1__WriteData_USCOREResResponse
-{ public:
+{
+public:
     char *WriteData_USCOREResResult 0;
     struct soap *soap;
 };
 
 class _ns1__QueryDataResponse
-{ public:
+{
+public:
     char *QueryDataResult 0;
     struct soap *soap;
 };
 
 class _ns1__WriteDataResponse
-{ public:
+{
+public:
     char *WriteDataResult 0;
     struct soap *soap;
 };
@@ -105,25 +113,23 @@ class _ns1__WriteDataResponse
 //gsoap ns1 service method-encoding: QueryData_USCORERes literal
 //gsoap ns1 service method-action:   QueryData_USCORERes urn:qvr-placeholder:service/IqvrOutService/QueryData_Res
 int __ns1__QueryData_USCORERes(_ns1__QueryData_USCORERes *ns1__QueryData_USCORERes,
-                               _ns1__QueryData_USCOREResResponse *ns1__QueryData_USCOREResResponse);
+    _ns1__QueryData_USCOREResResponse *ns1__QueryData_USCOREResResponse);
 
 //gsoap ns1 service method-protocol: WriteData_USCORERes SOAP
 //gsoap ns1 service method-style:    WriteData_USCORERes document
 //gsoap ns1 service method-encoding: WriteData_USCORERes literal
 //gsoap ns1 service method-action:   WriteData_USCORERes urn:qvr-placeholder:service/IqvrOutService/WriteData_Res
 int __ns1__WriteData_USCORERes(_ns1__WriteData_USCORERes *ns1__WriteData_USCORERes,
-                               _ns1__WriteData_USCOREResResponse *ns1__WriteData_USCOREResResponse);
+    _ns1__WriteData_USCOREResResponse *ns1__WriteData_USCOREResResponse);
 
 //gsoap ns1 service method-protocol: QueryData SOAP
 //gsoap ns1 service method-style:    QueryData document
 //gsoap ns1 service method-encoding: QueryData literal
 //gsoap ns1 service method-action:   QueryData urn:qvr-placeholder:service/IqvrOutService/QueryData
-int __ns1__QueryData(_ns1__QueryData *ns1__QueryData,
-                     _ns1__QueryDataResponse *ns1__QueryDataResponse);
+int __ns1__QueryData(_ns1__QueryData *ns1__QueryData, _ns1__QueryDataResponse *ns1__QueryDataResponse);
 
 //gsoap ns1 service method-protocol: WriteData SOAP
 //gsoap ns1 service method-style:    WriteData document
 //gsoap ns1 service method-encoding: WriteData literal
 //gsoap ns1 service method-action:   WriteData urn:qvr-placeholder:service/IqvrOutService/WriteData
-int __ns1__WriteData(_ns1__WriteData *ns1__WriteData,
-                     _ns1__WriteDataResponse *ns1__WriteDataResponse);
+int __ns1__WriteData(_ns1__WriteData *ns1__WriteData, _ns1__WriteDataResponse *ns1__WriteDataResponse);

@@ -19,7 +19,8 @@
 
 namespace {
 
-class AccountApiTest : public ::testing::Test {
+class AccountApiTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(fake.ok()) << fake.error(); }
 
@@ -28,19 +29,21 @@ protected:
 
     // The registration header as the service must receive it, with `tail` (already written,
     // e.g. ,"Sjhm":"…") before the closing brace.
-    std::string registrationHeader(const std::string& tail = "") const {
+    std::string registrationHeader(const std::string &tail = "") const
+    {
         AES aes;
-        const Settings& s = fake.settings();
-        return "{\"BZ\":\"" + s.registrationDeviceId() + "|" + s.registrationHandsetModel() +
-               "\",\"Fzjg\":\"岵A\",\"Gnid\":\"USER_REG\",\"LoginUser\":\"IIS\",\"Name\":\"" +
-               aes.decrypt(s.accountNameEnc()) + "\",\"PassWord\":\"" + aes.decrypt(s.accountPasswordEnc()) +
-               "\",\"RequestIP\":\"\"" + tail + "}\n";
+        const Settings &s = fake.settings();
+        return "{\"BZ\":\"" + s.registrationDeviceId() + "|" + s.registrationHandsetModel()
+            + "\",\"Fzjg\":\"岵A\",\"Gnid\":\"USER_REG\",\"LoginUser\":\"IIS\",\"Name\":\""
+            + aes.decrypt(s.accountNameEnc()) + "\",\"PassWord\":\"" + aes.decrypt(s.accountPasswordEnc())
+            + "\",\"RequestIP\":\"\"" + tail + "}\n";
     }
 
     fake::testing::RunningFake fake;
 };
 
-TEST_F(AccountApiTest, ShortPhoneNumberAsksForNoSmsCode) {
+TEST_F(AccountApiTest, ShortPhoneNumberAsksForNoSmsCode)
+{
     UserRegisterAPI api(endpoint());
     for (const std::string phone : {"", "1390000007", "139 000"}) {
         EXPECT_EQ(api.getSMSCode(phone), "手机号为空") << phone;
@@ -48,7 +51,8 @@ TEST_F(AccountApiTest, ShortPhoneNumberAsksForNoSmsCode) {
     EXPECT_TRUE(calls().empty());
 }
 
-TEST_F(AccountApiTest, SmsCodeRequestCarriesRegistrationHeaderAndPhone) {
+TEST_F(AccountApiTest, SmsCodeRequestCarriesRegistrationHeaderAndPhone)
+{
     UserRegisterAPI api(endpoint());
     EXPECT_EQ(api.getSMSCode("13900000077"), "Success");
 
@@ -63,37 +67,40 @@ TEST_F(AccountApiTest, SmsCodeRequestCarriesRegistrationHeaderAndPhone) {
     EXPECT_FALSE(fake.service().lastSmsCode("13900000077").empty());
 }
 
-TEST_F(AccountApiTest, RegistrationSendsTwelveFieldsAndTheCodeInItsHeader) {
+TEST_F(AccountApiTest, RegistrationSendsTwelveFieldsAndTheCodeInItsHeader)
+{
     UserRegisterAPI api(endpoint());
     ASSERT_EQ(api.getSMSCode("13900000077"), "Success");
     const std::string code = fake.service().lastSmsCode("13900000077");
 
     EXPECT_EQ(api.registerUser("new@example.com", "岵A", "澜垣省澜阳市中城区新路100号", "990102", "secret1",
-                               "990102199202021234", "13900000077", "赵六", "newuser", code, "1", "1", "1"),
-              "Success");
+                  "990102199202021234", "13900000077", "赵六", "newuser", code, "1", "1", "1"),
+        "Success");
 
     const auto log = calls();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[1].operation, "WriteData_Res");
     EXPECT_EQ(log[1].jkid, "RES_T011");
-    EXPECT_EQ(log[1].header,
-              registrationHeader(",\"Sjhm\":\"13900000077\",\"VerificationCode\":\"" + code + "\""));
+    EXPECT_EQ(log[1].header, registrationHeader(",\"Sjhm\":\"13900000077\",\"VerificationCode\":\"" + code + "\""));
     EXPECT_EQ(log[1].document,
-              "{\"DZYX\":\"new@example.com\",\"FZJG\":\"岵A\",\"LXZSXXDZ\":\"澜垣省澜阳市中城区新路100号\","
-              "\"LXZSXZQH\":\"990102\",\"MM\":\"secret1\",\"SFZMHM\":\"990102199202021234\",\"SFZMMC\":\"1\","
-              "\"SJHM\":\"13900000077\",\"XM\":\"赵六\",\"YHDH\":\"newuser\",\"YHLX\":\"1\",\"ZT\":\"1\"}\n");
+        "{\"DZYX\":\"new@example.com\",\"FZJG\":\"岵A\",\"LXZSXXDZ\":\"澜垣省澜阳市中城区新路100号\","
+        "\"LXZSXZQH\":\"990102\",\"MM\":\"secret1\",\"SFZMHM\":\"990102199202021234\",\"SFZMMC\":\"1\","
+        "\"SJHM\":\"13900000077\",\"XM\":\"赵六\",\"YHDH\":\"newuser\",\"YHLX\":\"1\",\"ZT\":\"1\"}\n");
     EXPECT_EQ(fake.service().world().value("SELECT XM FROM users WHERE YHDH = 'newuser'"), "赵六");
 }
 
 // A registration whose answer the test scripts.
-std::string registerSample(UserRegisterAPI& api) {
+std::string registerSample(UserRegisterAPI &api)
+{
     return api.registerUser("a@b.cn", "", "address text", "", "secret1", "990102199202021234", "13900000077", "赵六",
-                            "newuser", "123456", "1", "1", "1");
+        "newuser", "123456", "1", "1", "1");
 }
 
 // How the reply of either registration request becomes its result text.
-TEST_F(AccountApiTest, RegistrationResultTexts) {
-    struct Case {
+TEST_F(AccountApiTest, RegistrationResultTexts)
+{
+    struct Case
+    {
         std::string reply;
         std::string result;
     };
@@ -108,7 +115,7 @@ TEST_F(AccountApiTest, RegistrationResultTexts) {
         {R"(["Code","0"])", ""},
     };
     UserRegisterAPI api(endpoint());
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         fake.service().scriptReply("S001", c.reply);
         EXPECT_EQ(api.getSMSCode("13900000077"), c.result) << c.reply;
         fake.service().scriptReply("RES_T011", c.reply);
@@ -116,7 +123,8 @@ TEST_F(AccountApiTest, RegistrationResultTexts) {
     }
 }
 
-TEST_F(AccountApiTest, RegistrationCallThatFailsAnswersError) {
+TEST_F(AccountApiTest, RegistrationCallThatFailsAnswersError)
+{
     UserRegisterAPI api(endpoint());
     fake.service().injectFault("S001", fake::Fault::dropConnection());
     EXPECT_EQ(api.getSMSCode("13900000077"), "error");
@@ -125,7 +133,8 @@ TEST_F(AccountApiTest, RegistrationCallThatFailsAnswersError) {
 }
 
 // The unverified demo account as the login gives it.
-NetSysUserVeh::UserInfo demoUser() {
+NetSysUserVeh::UserInfo demoUser()
+{
     NetSysUserVeh::UserInfo u;
     u.YHDH = "demo02";
     u.MM = "demo456";
@@ -142,7 +151,8 @@ NetSysUserVeh::UserInfo demoUser() {
     return u;
 }
 
-std::string headerMember(const fake::CallRecord& call, const char* key) {
+std::string headerMember(const fake::CallRecord &call, const char *key)
+{
     Json::Value header;
     std::string text;
     service::jsonread::parseJson(call.header, header);
@@ -150,28 +160,30 @@ std::string headerMember(const fake::CallRecord& call, const char* key) {
     return text;
 }
 
-TEST_F(AccountApiTest, PersonalInfoRequestsCarryTheirDocumentsAndTheUsersAuthority) {
+TEST_F(AccountApiTest, PersonalInfoRequestsCarryTheirDocumentsAndTheUsersAuthority)
+{
     NetSysUserVeh::UserInfo edited = demoUser();
     edited.DZYX = "li.si@example.com";
-    struct Case {
-        const char* what;
-        std::function<bool(PersonalInfo_API&)> call;
+    struct Case
+    {
+        const char *what;
+        std::function<bool(PersonalInfo_API &)> call;
         std::string jkid;
         std::string document;
     };
     const std::vector<Case> cases = {
-        {"profile", [&](PersonalInfo_API& api) { return api.updateUserInfo(edited); }, "RES_T012", edited.toJson()},
-        {"password", [](PersonalInfo_API& api) { return api.changePassword(demoUser(), "demo456", "x"); },
-         "RES_T014", "{\"MM\":\"x\",\"YHDH\":\"demo02\",\"YMM\":\"demo456\"}\n"},
+        {"profile", [&](PersonalInfo_API &api) { return api.updateUserInfo(edited); }, "RES_T012", edited.toJson()},
+        {"password", [](PersonalInfo_API &api) { return api.changePassword(demoUser(), "demo456", "x"); }, "RES_T014",
+            "{\"MM\":\"x\",\"YHDH\":\"demo02\",\"YMM\":\"demo456\"}\n"},
         {"real name",
-         [](PersonalInfo_API& api) {
-             return api.verifyRealName(demoUser(), "李四", "990202198505051236", "/9j/front", "/9j/back");
-         },
-         "RES_T041",
-         "{\"FZJG\":\"岵B\",\"SFZMHM\":\"990202198505051236\",\"XM\":\"李四\",\"YHDH\":\"demo02\","
-         "\"ZP1BASE64\":\"/9j/front\",\"ZP2BASE64\":\"/9j/back\"}\n"},
+            [](PersonalInfo_API &api) {
+                return api.verifyRealName(demoUser(), "李四", "990202198505051236", "/9j/front", "/9j/back");
+            },
+            "RES_T041",
+            "{\"FZJG\":\"岵B\",\"SFZMHM\":\"990202198505051236\",\"XM\":\"李四\",\"YHDH\":\"demo02\","
+            "\"ZP1BASE64\":\"/9j/front\",\"ZP2BASE64\":\"/9j/back\"}\n"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         fake.service().clearCalls();
         PersonalInfo_API api;
         EXPECT_TRUE(c.call(api)) << c.what << ": " << api.error;
@@ -188,7 +200,8 @@ TEST_F(AccountApiTest, PersonalInfoRequestsCarryTheirDocumentsAndTheUsersAuthori
     EXPECT_EQ(fake.service().world().value("SELECT SMBJ FROM users WHERE YHDH = 'demo02'"), "0");
 }
 
-TEST_F(AccountApiTest, PersonalInfoRefusalAndNetworkFailureLeaveTheirErrorText) {
+TEST_F(AccountApiTest, PersonalInfoRefusalAndNetworkFailureLeaveTheirErrorText)
+{
     PersonalInfo_API api;
     EXPECT_FALSE(api.changePassword(demoUser(), "wrong-old", "newpass"));
     EXPECT_FALSE(api._success);
@@ -200,4 +213,4 @@ TEST_F(AccountApiTest, PersonalInfoRefusalAndNetworkFailureLeaveTheirErrorText) 
     EXPECT_EQ(failing.error, "网络异常错误");
 }
 
-}  // namespace
+} // namespace

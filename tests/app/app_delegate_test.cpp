@@ -20,7 +20,8 @@ namespace {
 
 using app::testing::AppHarness;
 
-TEST(AppDelegate, LaunchingOpensTheCodeTablesAndTerminatingClosesThem) {
+TEST(AppDelegate, LaunchingOpensTheCodeTablesAndTerminatingClosesThem)
+{
     AppHarness app;
     ASSERT_TRUE(app.ok()) << app.error();
     ASSERT_TRUE(app.launch());
@@ -29,12 +30,14 @@ TEST(AppDelegate, LaunchingOpensTheCodeTablesAndTerminatingClosesThem) {
     EXPECT_TRUE(CodeTableDB::instance()->cityNames().empty());
 }
 
-TEST(AppDelegate, TheServiceLayerFindsTheDocumentsFolderThroughTheStartUp) {
+TEST(AppDelegate, TheServiceLayerFindsTheDocumentsFolderThroughTheStartUp)
+{
     // The service layer's device identifier finds its folder through the application's start-up.
     EXPECT_EQ(service::documentsDirectory(), ui::Paths::documentsDirectory().toStdString());
 }
 
-TEST(AppDelegate, AMissingDatabaseLeavesEmptyCodeTables) {
+TEST(AppDelegate, AMissingDatabaseLeavesEmptyCodeTables)
+{
     QTemporaryDir emptyResources;
     ui::Bundle::setResourcePath(emptyResources.path());
     AppDelegate delegate;
@@ -43,7 +46,8 @@ TEST(AppDelegate, AMissingDatabaseLeavesEmptyCodeTables) {
     ui::Bundle::setResourcePath(QString());
 }
 
-TEST(AppDelegate, UserRecordIsSetFromAnyThreadOnTheRunningDelegate) {
+TEST(AppDelegate, UserRecordIsSetFromAnyThreadOnTheRunningDelegate)
+{
     AppHarness app;
     ASSERT_TRUE(app.ok()) << app.error();
     ASSERT_TRUE(app.launch());
@@ -55,4 +59,4 @@ TEST(AppDelegate, UserRecordIsSetFromAnyThreadOnTheRunningDelegate) {
     EXPECT_EQ(app.delegate()->userInfo()->YHDH(), QStringLiteral("demo01"));
 }
 
-}  // namespace
+} // namespace

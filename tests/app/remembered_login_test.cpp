@@ -14,8 +14,10 @@ namespace {
 
 using fake::testing::readFile;
 
-TEST(RememberedLogin, Layouts) {
-    struct Case {
+TEST(RememberedLogin, Layouts)
+{
+    struct Case
+    {
         std::string contents;
         bool readable;
         std::string user;
@@ -44,24 +46,27 @@ TEST(RememberedLogin, Layouts) {
         {"", false, "", std::nullopt, std::nullopt},
         {" \n\t ", false, "", std::nullopt, std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         const auto read = app::parseRememberedLogin(c.contents);
         ASSERT_EQ(read.has_value(), c.readable) << "contents \"" << c.contents << "\"";
-        if (!read) continue;
+        if (!read)
+            continue;
         EXPECT_EQ(read->user, c.user) << c.contents;
         EXPECT_EQ(read->legacyPassword, c.password) << c.contents;
         EXPECT_EQ(read->method, c.method) << c.contents;
     }
 }
 
-TEST(RememberedLogin, WritesUserTabMethodWithPrivateMode) {
+TEST(RememberedLogin, WritesUserTabMethodWithPrivateMode)
+{
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     ASSERT_TRUE(app::writeRememberedLogin(folder, "13900000001", 2));
     const std::string path = app::rememberedLoginPath(folder);
     EXPECT_EQ(path, folder + "/YHDH_Log.txt");
     EXPECT_EQ(readFile(path), "13900000001\t2");
-    struct stat info {};
+    struct stat info
+    { };
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
@@ -72,7 +77,8 @@ TEST(RememberedLogin, WritesUserTabMethodWithPrivateMode) {
     EXPECT_FALSE(read->legacyPassword.has_value());
 }
 
-TEST(RememberedLogin, ALinkAtTheNameIsReplacedNotFollowed) {
+TEST(RememberedLogin, ALinkAtTheNameIsReplacedNotFollowed)
+{
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     const std::string victim = folder + "/victim.txt";
@@ -85,11 +91,12 @@ TEST(RememberedLogin, ALinkAtTheNameIsReplacedNotFollowed) {
     EXPECT_EQ(readFile(app::rememberedLoginPath(folder)), "demo01\t1");
 }
 
-TEST(RememberedLogin, AnUnwritableFolderFailsQuietly) {
+TEST(RememberedLogin, AnUnwritableFolderFailsQuietly)
+{
     QTemporaryDir dir;
     const std::string missing = dir.path().toStdString() + "/no/such/folder";
     EXPECT_FALSE(app::writeRememberedLogin(missing, "demo01", 1));
     EXPECT_FALSE(app::readRememberedLogin(missing).has_value());
 }
 
-}  // namespace
+} // namespace

@@ -18,17 +18,20 @@
 
 namespace {
 
-class UserLoginAPITest : public ::testing::Test {
+class UserLoginAPITest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(fake.ok()) << fake.error(); }
 
-    fake::CallRecord lastCall() {
+    fake::CallRecord lastCall()
+    {
         const auto calls = fake.service().calls();
         EXPECT_FALSE(calls.empty());
-        return calls.empty() ? fake::CallRecord{} : calls.back();
+        return calls.empty() ? fake::CallRecord {} : calls.back();
     }
 
-    static Json::Value headerOf(const fake::CallRecord& call) {
+    static Json::Value headerOf(const fake::CallRecord &call)
+    {
         Json::Value header;
         EXPECT_TRUE(service::jsonread::parseJson(call.header, header)) << call.header;
         return header;
@@ -37,7 +40,8 @@ protected:
     fake::testing::RunningFake fake;
 };
 
-TEST_F(UserLoginAPITest, ConstructionSetsTheLoginFieldsAndTimeOuts) {
+TEST_F(UserLoginAPITest, ConstructionSetsTheLoginFieldsAndTimeOuts)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     EXPECT_EQ(api.xtlb, "04");
     EXPECT_EQ(api.jkxlh, fake.settings().interfaceSerial());
@@ -51,7 +55,8 @@ TEST_F(UserLoginAPITest, ConstructionSetsTheLoginFieldsAndTimeOuts) {
     EXPECT_TRUE(api._success);
 }
 
-TEST_F(UserLoginAPITest, VersionCallSendsTheFixedDocumentAndReadsTheNewestVersion) {
+TEST_F(UserLoginAPITest, VersionCallSendsTheFixedDocumentAndReadsTheNewestVersion)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     EXPECT_EQ(api.getVersion(), "1.0");
     EXPECT_TRUE(api._success);
@@ -63,9 +68,8 @@ TEST_F(UserLoginAPITest, VersionCallSendsTheFixedDocumentAndReadsTheNewestVersio
     EXPECT_EQ(call.document, "{\"ClientType\":\"1\"}");
     const Json::Value header = headerOf(call);
     EXPECT_EQ(header["LoginUser"].asString(), "getVersion");
-    const std::array<std::string, 16> authorities = {"岵A", "岵B", "岵C", "岵D", "岵E", "岵F",
-                                                     "岵G", "岵H", "岵J", "岵K", "岵L", "岵M",
-                                                     "岵N", "岵P", "岵R", "岵S"};
+    const std::array<std::string, 16> authorities = {
+        "岵A", "岵B", "岵C", "岵D", "岵E", "岵F", "岵G", "岵H", "岵J", "岵K", "岵L", "岵M", "岵N", "岵P", "岵R", "岵S"};
     EXPECT_NE(std::find(authorities.begin(), authorities.end(), header["Fzjg"].asString()), authorities.end())
         << header["Fzjg"].asString();
     EXPECT_EQ(api.error, "no error");
@@ -83,20 +87,22 @@ TEST_F(UserLoginAPITest, VersionCallSendsTheFixedDocumentAndReadsTheNewestVersio
 }
 
 // The version an answer gives, as a record of one field for the recorded replies.
-struct VersionRecord {
+struct VersionRecord
+{
     std::string VERSIONID;
 };
 
-TEST_F(UserLoginAPITest, VersionAnswersWithoutAUsableVersionGiveAnEmptyText) {
-    const service::jsonread::FieldTable<VersionRecord> fields{SERVICE_FIELD(VersionRecord, VERSIONID)};
+TEST_F(UserLoginAPITest, VersionAnswersWithoutAUsableVersionGiveAnEmptyText)
+{
+    const service::jsonread::FieldTable<VersionRecord> fields {SERVICE_FIELD(VersionRecord, VERSIONID)};
     // "parse" in a case's outcome is whether the check accepted the answer.
-    for (const auto& c : fake::testing::recordedCases("RES_C001")) {
+    for (const auto &c : fake::testing::recordedCases("RES_C001")) {
         UserLoginAPI api(fake.settings().serviceEndpoint());
         fake::testing::scriptRecordedReply(fake.service(), "RES_C001", c.name);
         const std::string version = api.getVersion();
-        EXPECT_EQ(fake::testing::outcomeDifference(c.expected, api._success, "", 0,
-                                                   std::vector<VersionRecord>{{version}}, fields),
-                  "")
+        EXPECT_EQ(fake::testing::outcomeDifference(
+                      c.expected, api._success, "", 0, std::vector<VersionRecord> {{version}}, fields),
+            "")
             << c.name;
     }
     UserLoginAPI api(fake.settings().serviceEndpoint());
@@ -105,7 +111,8 @@ TEST_F(UserLoginAPITest, VersionAnswersWithoutAUsableVersionGiveAnEmptyText) {
     EXPECT_EQ(api.BaseSoapActionAPI::error, "维护中");
 }
 
-TEST_F(UserLoginAPITest, VersionTransportFailureFailsTheObject) {
+TEST_F(UserLoginAPITest, VersionTransportFailureFailsTheObject)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     fake.service().injectFault("RES_C001", fake::Fault::dropConnection());
     EXPECT_EQ(api.getVersion(), "");
@@ -114,7 +121,8 @@ TEST_F(UserLoginAPITest, VersionTransportFailureFailsTheObject) {
     EXPECT_EQ(api.error, "no error");
 }
 
-TEST_F(UserLoginAPITest, LoginByNameSendsNameAndPasswordAndKeepsTheRecord) {
+TEST_F(UserLoginAPITest, LoginByNameSendsNameAndPasswordAndKeepsTheRecord)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     ASSERT_TRUE(api.loginByName("demo01", "demo123"));
     EXPECT_EQ(api.m_userInfo.YHDH, "demo01");
@@ -135,7 +143,8 @@ TEST_F(UserLoginAPITest, LoginByNameSendsNameAndPasswordAndKeepsTheRecord) {
     EXPECT_EQ(copy.SFZMHM, api.m_userInfo.SFZMHM);
 }
 
-TEST_F(UserLoginAPITest, LoginByPhoneSendsPhoneAndUserType) {
+TEST_F(UserLoginAPITest, LoginByPhoneSendsPhoneAndUserType)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     ASSERT_TRUE(api.loginByPhone("13900000002", "demo456"));
     EXPECT_EQ(api.m_userInfo.YHDH, "demo02");
@@ -145,12 +154,14 @@ TEST_F(UserLoginAPITest, LoginByPhoneSendsPhoneAndUserType) {
     EXPECT_EQ(headerOf(call)["LoginUser"].asString(), "13900000002");
 }
 
-TEST_F(UserLoginAPITest, RefusalsGiveTheFixedTextOfTheMethod) {
-    struct Case {
+TEST_F(UserLoginAPITest, RefusalsGiveTheFixedTextOfTheMethod)
+{
+    struct Case
+    {
         bool byPhone;
-        const char* scripted;  // a reply, or a recorded case of RES_L000 (the two logins answer alike)
+        const char *scripted; // a reply, or a recorded case of RES_L000 (the two logins answer alike)
         bool recorded;
-        const char* expected;  // with no reply scripted: the fake's own refusal of a wrong password
+        const char *expected; // with no reply scripted: the fake's own refusal of a wrong password
     };
     const Case cases[] = {
         {false, nullptr, false, "用户名或密码错误"},
@@ -161,10 +172,10 @@ TEST_F(UserLoginAPITest, RefusalsGiveTheFixedTextOfTheMethod) {
         {false, "numeric-value", true, "用户名或密码错误"},
         {true, "not-json", true, "手机号或密码错误"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         UserLoginAPI api(fake.settings().serviceEndpoint());
         ASSERT_TRUE(api.loginByName("demo01", "demo123"));
-        const char* interface = c.byPhone ? "RES_L001" : "RES_L000";
+        const char *interface = c.byPhone ? "RES_L001" : "RES_L000";
         if (c.recorded)
             fake::testing::scriptRecordedReply(fake.service(), "RES_L000", c.scripted, interface);
         else if (c.scripted)
@@ -176,9 +187,10 @@ TEST_F(UserLoginAPITest, RefusalsGiveTheFixedTextOfTheMethod) {
     }
 }
 
-TEST_F(UserLoginAPITest, NetworkFailureGivesTheNetworkText) {
-    for (const fake::Fault& fault : {fake::Fault::dropConnection(), fake::Fault::http500(),
-                                     fake::Fault::soapFault(), fake::Fault::missingResult()}) {
+TEST_F(UserLoginAPITest, NetworkFailureGivesTheNetworkText)
+{
+    for (const fake::Fault &fault : {fake::Fault::dropConnection(), fake::Fault::http500(), fake::Fault::soapFault(),
+             fake::Fault::missingResult()}) {
         UserLoginAPI api(fake.settings().serviceEndpoint());
         fake.service().injectFault("RES_L000", fault);
         EXPECT_FALSE(api.loginByName("demo01", "demo123"));
@@ -187,7 +199,8 @@ TEST_F(UserLoginAPITest, NetworkFailureGivesTheNetworkText) {
     }
 }
 
-TEST_F(UserLoginAPITest, TheDeadlineOfEveryCallBoundsTheLoginToo) {
+TEST_F(UserLoginAPITest, TheDeadlineOfEveryCallBoundsTheLoginToo)
+{
     // The login keeps its own long connect time-out; a service that never answers still ends the
     // call at the deadline every call has.
     Settings::install(fake.settings().withCallTimeout(1));
@@ -200,13 +213,14 @@ TEST_F(UserLoginAPITest, TheDeadlineOfEveryCallBoundsTheLoginToo) {
     EXPECT_EQ(api.error, "网络错误");
 }
 
-TEST_F(UserLoginAPITest, ScreensCopyCarriesEveryFieldAsText) {
+TEST_F(UserLoginAPITest, ScreensCopyCarriesEveryFieldAsText)
+{
     UserLoginAPI api(fake.settings().serviceEndpoint());
     ASSERT_TRUE(api.loginByName("demo01", "demo123"));
     const std::shared_ptr<NSUserInfo> user = api.makeNSUserInfo();
     ASSERT_TRUE(user);
-#define EXPECT_SAME_FIELD(name)                                                    \
-    EXPECT_EQ(user->name().toStdString(), api.m_userInfo.name) << #name;            \
+#define EXPECT_SAME_FIELD(name)                                                                                        \
+    EXPECT_EQ(user->name().toStdString(), api.m_userInfo.name) << #name;                                               \
     EXPECT_FALSE(user->name().isNull()) << #name " is an empty text, not missing";
     USER_INFO_FIELDS(EXPECT_SAME_FIELD)
 #undef EXPECT_SAME_FIELD
@@ -214,7 +228,8 @@ TEST_F(UserLoginAPITest, ScreensCopyCarriesEveryFieldAsText) {
     EXPECT_TRUE(user->DWDD().isEmpty());
 }
 
-TEST(NSUserInfo, ANewObjectHasNoValues) {
+TEST(NSUserInfo, ANewObjectHasNoValues)
+{
     NSUserInfo user;
 #define EXPECT_NO_VALUE(name) EXPECT_TRUE(user.name().isNull()) << #name;
     USER_INFO_FIELDS(EXPECT_NO_VALUE)
@@ -223,4 +238,4 @@ TEST(NSUserInfo, ANewObjectHasNoValues) {
     EXPECT_EQ(user.SMBJ(), QStringLiteral("0"));
 }
 
-}  // namespace
+} // namespace

@@ -16,8 +16,7 @@ std::string replyText(int rows)
     Json::Value inner(Json::objectValue);
     inner["total"] = rows;
     Json::Value &list = inner["rows"] = Json::Value(Json::arrayValue);
-    for (int i = 0; i < rows; ++i)
-    {
+    for (int i = 0; i < rows; ++i) {
         Json::Value row(Json::objectValue);
         for (const auto &field : JZ_Info::fields())
             row[field.key] = std::string(field.key) + "-" + std::to_string(i) + "-值";
@@ -43,8 +42,7 @@ void BM_PlainJsonParse(benchmark::State &state)
     const std::string &text = thousandRows();
     Json::CharReaderBuilder b;
     std::unique_ptr<Json::CharReader> reader(b.newCharReader());
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         Json::Value root;
         std::string errors;
         benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &root, &errors));
@@ -57,8 +55,7 @@ BENCHMARK(BM_PlainJsonParse);
 void BM_ListRuleIntoRecords(benchmark::State &state)
 {
     const std::string &text = thousandRows();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         std::vector<JZ_Info> list;
         if (!service::jsonread::readList(text, JZ_Info::fields(), list) || list.size() != 1000)
             state.SkipWithError("the reply was not read");

@@ -333,8 +333,8 @@ TEST_F(BindingTest, BindVehicleHeaderAuthorityIsThePlatesEvenWhenTheRecordNamesA
 {
     m_fake.service().scriptReply("V010",
         fake::testing::acceptedReply("{\"total\":1,\"rows\":[{\"HPHM\":\"A67890\",\"HPZL\":\"02\","
-                                    "\"XH\":\"V0002\",\"SYR\":\"张三\",\"SJHM\":\"13900000001\","
-                                    "\"FZJG\":\"岵B\",\"SFZMHM\":\""
+                                     "\"XH\":\"V0002\",\"SYR\":\"张三\",\"SJHM\":\"13900000001\","
+                                     "\"FZJG\":\"岵B\",\"SFZMHM\":\""
             + kZhangSanId + "\",\"FDJH\":\"X654321\"}]}"));
     VehicleInfo_API api;
     ASSERT_EQ(api.bindVehicle("02", "A67890", "654321"), 1) << api.error;

@@ -72,7 +72,7 @@ protected:
 
     static CodeTableDB &db() { return *CodeTableDB::instance(); }
 
-    fake::testing::TempDir m_dir{"records-test"};
+    fake::testing::TempDir m_dir {"records-test"};
 };
 
 TEST_F(CodeTableDBTest, InstanceIsOneObject)
@@ -82,14 +82,14 @@ TEST_F(CodeTableDBTest, InstanceIsOneObject)
 
 TEST_F(CodeTableDBTest, CityNamesKeepRowOrderAndDuplicatesOfSystemCategory00)
 {
-    EXPECT_EQ(db().cityNames(), (Names{"澜阳市", "垣川市", "奥'城市", "垣川市"}));
+    EXPECT_EQ(db().cityNames(), (Names {"澜阳市", "垣川市", "奥'城市", "垣川市"}));
 }
 
 TEST_F(CodeTableDBTest, DistrictNamesLeaveOutCityLevelCodesOfTheProvinceOnly)
 {
     // 990100 is the province prefix, two characters and "00"; 981000 belongs to another prefix.
-    EXPECT_EQ(db().districtNames("澜阳市"), (Names{"中城区", "东城区", "中城区", "外省区"}));
-    EXPECT_EQ(db().districtNames("垣川市"), (Names{"南岸区"}));
+    EXPECT_EQ(db().districtNames("澜阳市"), (Names {"中城区", "东城区", "中城区", "外省区"}));
+    EXPECT_EQ(db().districtNames("垣川市"), (Names {"南岸区"}));
 }
 
 TEST_F(CodeTableDBTest, DistrictCode)
@@ -130,7 +130,7 @@ TEST_F(CodeTableDBTest, AuthorityCodeByFirstFourCharacters)
 
 TEST_F(CodeTableDBTest, PlateTypesOfSystemCategory00WithNullAsEmpty)
 {
-    EXPECT_EQ(db().plateTypes(), (std::vector<HPZL_Node>{{"01", "大型汽车"}, {"02", ""}}));
+    EXPECT_EQ(db().plateTypes(), (std::vector<HPZL_Node> {{"01", "大型汽车"}, {"02", ""}}));
 }
 
 TEST_F(CodeTableDBTest, CityNameOfDivisionLooksAtRowsOfAnyKind)
@@ -162,7 +162,7 @@ TEST_F(CodeTableDBTest, SqlCharactersInArgumentsAreLookedUpLiterally)
     EXPECT_EQ(db().cityNameOfDivision("99%"), "");
     EXPECT_EQ(db().authorityCode("'; DROP TABLE FRM_CODE; --"), "");
     // The table survived, and stored values with quotes are found as they are.
-    EXPECT_EQ(db().districtNames("奥'城市"), (Names{"引号区"}));
+    EXPECT_EQ(db().districtNames("奥'城市"), (Names {"引号区"}));
     EXPECT_EQ(db().districtCode("奥'城市", "引号区"), "990902");
     EXPECT_EQ(db().authorityCode("' OR '1'='1"), "岵Q");
 }
@@ -188,8 +188,7 @@ TEST_F(CodeTableDBTest, ClosedDatabaseGivesEmptyResults)
 
 TEST_F(CodeTableDBTest, MissingDatabaseFailsToOpenAndIsNotCreated)
 {
-    for (const std::string &path : {m_dir.file("missing.db3"), std::string()})
-    {
+    for (const std::string &path : {m_dir.file("missing.db3"), std::string()}) {
         ::testing::internal::CaptureStderr();
         EXPECT_FALSE(db().open(path));
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "数据库打开失败!\n");
@@ -208,33 +207,30 @@ TEST_F(CodeTableDBTest, FileWithoutTheTableGivesEmptyResults)
 TEST_F(CodeTableDBTest, ReopeningReplacesTheConnection)
 {
     createDatabase(m_dir.file("second.db3"),
-                                 "CREATE TABLE FRM_CODE (XTLB, DMLB, DMZ, DMSM1, DMSM2, DMSM3);"
-                                 "INSERT INTO FRM_CODE VALUES ('00','0034','980100','','9801','别省市');");
+        "CREATE TABLE FRM_CODE (XTLB, DMLB, DMZ, DMSM1, DMSM2, DMSM3);"
+        "INSERT INTO FRM_CODE VALUES ('00','0034','980100','','9801','别省市');");
     ASSERT_TRUE(db().open(m_dir.file("second.db3")));
-    EXPECT_EQ(db().cityNames(), (Names{"别省市"}));
+    EXPECT_EQ(db().cityNames(), (Names {"别省市"}));
 }
 
 TEST_F(CodeTableDBTest, QueriesFromSeveralThreadsWhileTheDatabaseIsReopened)
 {
     const std::string path = m_dir.file("codes.db3");
-    std::atomic<bool> stop{false};
-    std::atomic<int> wrong{0};
+    std::atomic<bool> stop {false};
+    std::atomic<int> wrong {0};
     std::vector<std::thread> readers;
-    for (int t = 0; t < 4; ++t)
-    {
+    for (int t = 0; t < 4; ++t) {
         readers.emplace_back([&] {
-            while (!stop)
-            {
+            while (!stop) {
                 const std::string code = db().authorityCode("990102");
                 const std::vector<std::string> names = db().districtNames("垣川市");
                 // Closed for a moment, or open: never anything else.
-                if ((code != "岵A" && !code.empty()) || (names != Names{"南岸区"} && !names.empty()))
+                if ((code != "岵A" && !code.empty()) || (names != Names {"南岸区"} && !names.empty()))
                     ++wrong;
             }
         });
     }
-    for (int i = 0; i < 200; ++i)
-    {
+    for (int i = 0; i < 200; ++i) {
         db().close();
         EXPECT_TRUE(db().open(path));
     }
@@ -251,7 +247,7 @@ TEST_F(CodeTableDBTest, ShippedDatabaseServesTheDemoProvince)
     ASSERT_TRUE(db().open(RECORDS_CODE_DB));
     const Names cities = db().cityNames();
     ASSERT_GE(cities.size(), 3u);
-    EXPECT_EQ(Names(cities.begin(), cities.begin() + 3), (Names{"澜阳市", "垣川市", "岵山市"}));
+    EXPECT_EQ(Names(cities.begin(), cities.begin() + 3), (Names {"澜阳市", "垣川市", "岵山市"}));
     EXPECT_EQ(db().districtCode("澜阳市", "中城区"), "990102");
     EXPECT_EQ(db().districtCode("垣川市", "南岸区"), "990202");
     EXPECT_EQ(db().cityNameOfDivision("990102"), "澜阳市");
@@ -260,12 +256,10 @@ TEST_F(CodeTableDBTest, ShippedDatabaseServesTheDemoProvince)
     EXPECT_EQ(db().authorityCode("990100123456"), "岵A");
     EXPECT_EQ(db().authorityCode("990000654321"), "");
     // Every city has districts, none of them a city-level code; no row has an empty prefix.
-    for (const std::string &city : cities)
-    {
+    for (const std::string &city : cities) {
         const Names districts = db().districtNames(city);
         EXPECT_FALSE(districts.empty()) << city;
-        for (const std::string &district : districts)
-        {
+        for (const std::string &district : districts) {
             const std::string code = db().districtCode(city, district);
             ASSERT_EQ(code.size(), 6u) << city << district;
             EXPECT_NE(code.substr(4), "00") << city << district;
@@ -274,7 +268,7 @@ TEST_F(CodeTableDBTest, ShippedDatabaseServesTheDemoProvince)
     EXPECT_EQ(db().cityNameOfDivision(""), "");
     const std::vector<HPZL_Node> plates = db().plateTypes();
     ASSERT_FALSE(plates.empty());
-    EXPECT_EQ(plates[1], (HPZL_Node{"02", "小型汽车"}));
+    EXPECT_EQ(plates[1], (HPZL_Node {"02", "小型汽车"}));
 }
 
 } // namespace

@@ -37,9 +37,9 @@ TEST(Holder, OneObjectEvenWhenThreadsAskAtOnce)
 TEST(Holder, SetUserInfoCopiesTheWholeRecordAndKeepsTheLists)
 {
     NetSysUserVeh &holder = *NetSysUserVeh::instance();
-    holder.driverLicences().assign(1, JZ_Info{});
+    holder.driverLicences().assign(1, JZ_Info {});
     holder.driverLicences()[0].SXH = "7";
-    holder.vehicles().assign(2, CL_Info{});
+    holder.vehicles().assign(2, CL_Info {});
     std::vector<CL_Info> &vehicles = holder.vehicles();
 
     NetSysUserVeh::UserInfo user = userNamed("demo01");
@@ -77,19 +77,17 @@ TEST(Holder, ReadersOnOtherThreadsNeverSeeATornRecord)
     auto generation = [](int n) { return "user-" + std::to_string(n) + std::string(40, 'x'); };
     holder.setUserInfo(userNamed(generation(0)));
 
-    std::atomic<bool> stop{false};
-    std::atomic<int> torn{0};
-    std::atomic<long> reads{0};
+    std::atomic<bool> stop {false};
+    std::atomic<int> torn {0};
+    std::atomic<long> reads {0};
     std::vector<std::thread> readers;
-    for (int t = 0; t < 3; ++t)
-    {
+    for (int t = 0; t < 3; ++t) {
         readers.emplace_back([&] {
-            while (!stop)
-            {
+            while (!stop) {
                 const NetSysUserVeh::UserInfo copy = holder.userInfo();
                 const std::string name = service::currentLoginUser();
-                if (copy.XM != copy.YHDH || copy.SFZMHM != copy.YHDH || copy.FZJG != copy.YHDH ||
-                    name.compare(0, 5, "user-") != 0)
+                if (copy.XM != copy.YHDH || copy.SFZMHM != copy.YHDH || copy.FZJG != copy.YHDH
+                    || name.compare(0, 5, "user-") != 0)
                     ++torn;
                 ++reads;
             }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fakeservice/testing/reply_fixtures.h"
 #include "service/cl_info.h"
 #include "service/drv_flow_info_parser.h"
 #include "service/json_read.h"
@@ -15,14 +16,12 @@
 #include "service/veh_flow_info_parser.h"
 #include "service/vehicle_info_api.h"
 #include "service/vehicle_info_parser.h"
-#include "fakeservice/testing/reply_fixtures.h"
 
 namespace {
 
 using Keys = std::vector<std::string>;
 
-template <class Record>
-Keys keysOf(const RecordFieldTable<Record> &fields)
+template <class Record> Keys keysOf(const RecordFieldTable<Record> &fields)
 {
     Keys keys;
     for (const auto &field : fields)
@@ -34,48 +33,43 @@ Keys keysOf(const RecordFieldTable<Record> &fields)
 
 TEST(RecordFields, ListsInOrder)
 {
-    EXPECT_EQ(keysOf(JZ_Info::fields()), (Keys{"YHDH", "C_SFZMHM", "YHLX", "SXH", "SFZMMC", "SFZMHM", "DABH", "XH",
-                                               "XM", "GXSJ", "BZ", "JLZT", "FZJG", "CCBDSJ"}));
-    EXPECT_EQ(keysOf(CL_Info::fields()), (Keys{"YHDH", "YHLX", "SXH", "JDCXH", "HPHM", "JDCSYR", "SJHM", "CCBDSJ",
-                                               "GXSJ", "BZ", "JLZT", "FZJG", "C_HPZL", "HPZL"}));
+    EXPECT_EQ(keysOf(JZ_Info::fields()),
+        (Keys {"YHDH", "C_SFZMHM", "YHLX", "SXH", "SFZMMC", "SFZMHM", "DABH", "XH", "XM", "GXSJ", "BZ", "JLZT", "FZJG",
+            "CCBDSJ"}));
+    EXPECT_EQ(keysOf(CL_Info::fields()),
+        (Keys {"YHDH", "YHLX", "SXH", "JDCXH", "HPHM", "JDCSYR", "SJHM", "CCBDSJ", "GXSJ", "BZ", "JLZT", "FZJG",
+            "C_HPZL", "HPZL"}));
     EXPECT_EQ(keysOf(NetSysUserVeh::UserInfo::fields()),
-              (Keys{"YHDH",     "MM",       "SFZMMC", "YHLX", "SFZMHM", "SJHM",    "XM",      "FZJG",   "DZYX",
-                    "LXZSXZQH", "LXZSXXDZ", "DWSX",   "DWMC", "DWDD",   "QYBH",    "ZZJGDM",  "XZQHLB", "TZFSFW",
-                    "ZT",       "GXSJ",     "JLZT",   "BZ",   "SDRQ",   "GXSJDRV", "GXSJVEH", "SMBJ"}));
+        (Keys {"YHDH", "MM", "SFZMMC", "YHLX", "SFZMHM", "SJHM", "XM", "FZJG", "DZYX", "LXZSXZQH", "LXZSXXDZ", "DWSX",
+            "DWMC", "DWDD", "QYBH", "ZZJGDM", "XZQHLB", "TZFSFW", "ZT", "GXSJ", "JLZT", "BZ", "SDRQ", "GXSJDRV",
+            "GXSJVEH", "SMBJ"}));
     EXPECT_EQ(keysOf(DrvFlowInfoNode::fields()),
-              (Keys{"C_JFBJ", "C_PAY",  "C_SHJG", "C_SJLY", "C_SLBJ", "C_YWLX", "C_YWYY", "DABH", "FZJG",  "GLBM",
-                    "GXSJ",   "ID",     "JFBJ",   "KDDH",   "KDGS",   "LQDMC",  "LXDH",   "LXDZ", "PZLQD", "PZSQYY",
-                    "RN",     "SFZMHM", "SHJG",   "SHR",    "SHRQ",   "SJLY",   "SLBJ",   "SMS",  "SQRQ",  "XH",
-                    "XM",     "XZQH",   "YHDH",   "YWLSH",  "YWLX",   "YWYY",   "ZDBH",   "ZJCX"}));
+        (Keys {"C_JFBJ", "C_PAY", "C_SHJG", "C_SJLY", "C_SLBJ", "C_YWLX", "C_YWYY", "DABH", "FZJG", "GLBM", "GXSJ",
+            "ID", "JFBJ", "KDDH", "KDGS", "LQDMC", "LXDH", "LXDZ", "PZLQD", "PZSQYY", "RN", "SFZMHM", "SHJG", "SHR",
+            "SHRQ", "SJLY", "SLBJ", "SMS", "SQRQ", "XH", "XM", "XZQH", "YHDH", "YWLSH", "YWLX", "YWYY", "ZDBH",
+            "ZJCX"}));
     EXPECT_EQ(keysOf(VehFlowInfoNode::fields()),
-              (Keys{"CLLX",   "CLPP1",  "CLSBDH", "CLXH", "C_HPZL", "C_JFBJ", "C_PAY",  "C_PZSQYY", "C_SHJG", "C_SJLY",
-                    "C_SLBJ", "C_YWLX", "C_YWYY", "FZJG", "GLBM",   "GXSJ",   "HPHM",   "HPZL",     "ID",     "JFBJ",
-                    "KDDH",   "KDGS",   "LQDMC",  "LXDH", "LXDZ",   "PZLQD",  "PZSQYY", "QHP",      "RN",     "SFZMHM",
-                    "SHJG",   "SHR",    "SHRQ",   "SJLY", "SLBJ",   "SMS",    "SQRQ",   "STD",      "SYR",    "XH",
-                    "XZQH",   "YHDH",   "YWLSH",  "YWLX", "YWYY",   "ZDBH"}));
+        (Keys {"CLLX", "CLPP1", "CLSBDH", "CLXH", "C_HPZL", "C_JFBJ", "C_PAY", "C_PZSQYY", "C_SHJG", "C_SJLY", "C_SLBJ",
+            "C_YWLX", "C_YWYY", "FZJG", "GLBM", "GXSJ", "HPHM", "HPZL", "ID", "JFBJ", "KDDH", "KDGS", "LQDMC", "LXDH",
+            "LXDZ", "PZLQD", "PZSQYY", "QHP", "RN", "SFZMHM", "SHJG", "SHR", "SHRQ", "SJLY", "SLBJ", "SMS", "SQRQ",
+            "STD", "SYR", "XH", "XZQH", "YHDH", "YWLSH", "YWLX", "YWYY", "ZDBH"}));
     EXPECT_EQ(keysOf(JZXX_Info::fields()),
-              (Keys{"C_ZT",     "C_SFZMMC", "C_FZJG",   "DABH", "SFZMHM", "ZJCX", "YZJCX", "QFRQ",     "SYRQ",
-                    "CCLZRQ",   "CCFZJG",   "JZQX",     "YXQS", "YXQZ",   "LJJF", "CFRQ",  "XXTZRQ",   "BZCS",
-                    "ZT",       "LY",       "JXMC",     "JLY",  "XZQH",   "XZQJ", "FZRQ",  "JBR",      "GLBM",
-                    "FZJG",     "GXSJ",     "LSH",      "XGZL", "BZ",     "JYW",  "YDABH", "SQDM",     "ZXBH",
-                    "XH",       "SFZMMC",   "HMCD",     "XM",   "XB",     "CSRQ", "GJ",    "DJZSXZQH", "DJZSXXDZ",
-                    "LXZSXZQH", "LXZSXXDZ", "LXZSYZBM", "LXDH", "SJHM",   "DZYX", "ZZZM",  "ZZFZJG",   "ZZFZRQ",
-                    "SFBD",     "DWBH",     "SYYXQZ",   "XCZG", "XCZJCX"}));
+        (Keys {"C_ZT", "C_SFZMMC", "C_FZJG", "DABH", "SFZMHM", "ZJCX", "YZJCX", "QFRQ", "SYRQ", "CCLZRQ", "CCFZJG",
+            "JZQX", "YXQS", "YXQZ", "LJJF", "CFRQ", "XXTZRQ", "BZCS", "ZT", "LY", "JXMC", "JLY", "XZQH", "XZQJ", "FZRQ",
+            "JBR", "GLBM", "FZJG", "GXSJ", "LSH", "XGZL", "BZ", "JYW", "YDABH", "SQDM", "ZXBH", "XH", "SFZMMC", "HMCD",
+            "XM", "XB", "CSRQ", "GJ", "DJZSXZQH", "DJZSXXDZ", "LXZSXZQH", "LXZSXXDZ", "LXZSYZBM", "LXDH", "SJHM",
+            "DZYX", "ZZZM", "ZZFZJG", "ZZFZRQ", "SFBD", "DWBH", "SYYXQZ", "XCZG", "XCZJCX"}));
     EXPECT_EQ(keysOf(VehicleInfoNode::fields()),
-              (Keys{"C_HPZL", "C_CSYS", "C_SYXZ", "C_SFZMMC", "C_FZJG", "C_ZT",    "XH",         "HPZL",    "HPHM",
-                    "CLPP1",  "CLXH",   "CLPP2",  "GCJK",     "ZZG",    "ZZCMC",   "CLSBDH",     "FDJH",    "CLLX",
-                    "CSYS",   "SYXZ",   "SFZMHM", "SFZMMC",   "SYR",    "SYQ",     "CCDJRQ",     "DJRQ",    "YXQZ",
-                    "QZBFQZ", "FZJG",   "GLBM",   "FPRQ",     "FZRQ",   "FDJRQ",   "FHGZRQ",     "BXZZRQ",  "BPCS",
-                    "BZCS",   "BDJCS",  "DJZSBH", "ZDJZSHS",  "DABH",   "XZQH",    "ZT",         "DYBJ",    "JBR",
-                    "CLLY",   "LSH",    "FDJXH",  "RLZL",     "PL",     "GL",      "ZXXS",       "CWKC",    "CWKK",
-                    "CWKG",   "HXNBCD", "HXNBKD", "HXNBGD",   "GBTHPS", "ZS",      "ZJ",         "QLJ",     "HLJ",
-                    "LTGG",   "LTS",    "ZZL",    "ZBZL",     "HDZZL",  "HDZK",    "ZQYZL",      "QPZK",    "HPZK",
-                    "HBDBQK", "CCRQ",   "HDFS",   "LLPZ1",    "PZBH1",  "LLPZ2",   "PZBH2",      "XSDW",    "XSJG",
-                    "XSRQ",   "JKPZ",   "JKPZHM", "HGZBH",    "NSZM",   "NSZMBH",  "GXRQ",       "XGZL",    "QMBH",
-                    "HMBH",   "BZ",     "JYW",    "ZSXZQH",   "ZSXXDZ", "YZBM1",   "LXDH",       "ZZZ",     "ZZXZQH",
-                    "ZZXXDZ", "YZBM2",  "ZDYZT",  "YXH",      "CYRY",   "DPHGZBH", "SQDM",       "CLYT",    "YTSX",
-                    "DZYX",   "XSZBH",  "SJHM",   "JYHGBZBH", "DWBH",   "SYQSRQ",  "YQJYQZBFQZ", "YQJYQZ2", "FDJGS",
-                    "SFYZHGN"}));
+        (Keys {"C_HPZL", "C_CSYS", "C_SYXZ", "C_SFZMMC", "C_FZJG", "C_ZT", "XH", "HPZL", "HPHM", "CLPP1", "CLXH",
+            "CLPP2", "GCJK", "ZZG", "ZZCMC", "CLSBDH", "FDJH", "CLLX", "CSYS", "SYXZ", "SFZMHM", "SFZMMC", "SYR", "SYQ",
+            "CCDJRQ", "DJRQ", "YXQZ", "QZBFQZ", "FZJG", "GLBM", "FPRQ", "FZRQ", "FDJRQ", "FHGZRQ", "BXZZRQ", "BPCS",
+            "BZCS", "BDJCS", "DJZSBH", "ZDJZSHS", "DABH", "XZQH", "ZT", "DYBJ", "JBR", "CLLY", "LSH", "FDJXH", "RLZL",
+            "PL", "GL", "ZXXS", "CWKC", "CWKK", "CWKG", "HXNBCD", "HXNBKD", "HXNBGD", "GBTHPS", "ZS", "ZJ", "QLJ",
+            "HLJ", "LTGG", "LTS", "ZZL", "ZBZL", "HDZZL", "HDZK", "ZQYZL", "QPZK", "HPZK", "HBDBQK", "CCRQ", "HDFS",
+            "LLPZ1", "PZBH1", "LLPZ2", "PZBH2", "XSDW", "XSJG", "XSRQ", "JKPZ", "JKPZHM", "HGZBH", "NSZM", "NSZMBH",
+            "GXRQ", "XGZL", "QMBH", "HMBH", "BZ", "JYW", "ZSXZQH", "ZSXXDZ", "YZBM1", "LXDH", "ZZZ", "ZZXZQH", "ZZXXDZ",
+            "YZBM2", "ZDYZT", "YXH", "CYRY", "DPHGZBH", "SQDM", "CLYT", "YTSX", "DZYX", "XSZBH", "SJHM", "JYHGBZBH",
+            "DWBH", "SYQSRQ", "YQJYQZBFQZ", "YQJYQZ2", "FDJGS", "SFYZHGN"}));
 }
 
 TEST(RecordFields, UserInfoExchangesAllButTwo)
@@ -88,25 +82,21 @@ TEST(RecordFields, UserInfoExchangesAllButTwo)
 
 // ---- value semantics --------------------------------------------------------------------------
 
-template <class Record>
-class RecordValue : public ::testing::Test
-{
-};
+template <class Record> class RecordValue : public ::testing::Test
+{ };
 using ValueRecords = ::testing::Types<JZ_Info, CL_Info, DrvFlowInfoNode, VehFlowInfoNode, VehicleInfoNode, JZXX_Info>;
 TYPED_TEST_SUITE(RecordValue, ValueRecords);
 
 TYPED_TEST(RecordValue, NewIsEmptyAndCopiesAreIndependent)
 {
     TypeParam original;
-    for (const auto &field : TypeParam::fields())
-    {
+    for (const auto &field : TypeParam::fields()) {
         EXPECT_EQ(original.*(field.member), "") << field.key;
         original.*(field.member) = std::string("value of ") + field.key;
     }
     TypeParam copy = original;
     EXPECT_EQ(copy, original);
-    for (const auto &field : TypeParam::fields())
-    {
+    for (const auto &field : TypeParam::fields()) {
         copy.*(field.member) += "!";
         EXPECT_NE(copy, original) << field.key;
         EXPECT_EQ(original.*(field.member), std::string("value of ") + field.key);
@@ -126,8 +116,7 @@ TEST(RecordValue, JZXXComparisonIncludesCode)
 // ---- reply fixtures ---------------------------------------------------------------------------
 
 // A row that gives every key of Record the text "<key>#<tag>".
-template <class Record>
-std::string fullRow(int tag)
+template <class Record> std::string fullRow(int tag)
 {
     Json::Value row(Json::objectValue);
     for (const auto &field : Record::fields())
@@ -137,11 +126,9 @@ std::string fullRow(int tag)
 }
 
 // Replaces "@0", "@1", "@2" in inner by full rows of those tags.
-template <class Record>
-std::string withRows(std::string inner)
+template <class Record> std::string withRows(std::string inner)
 {
-    for (int tag = 0; tag < 3; ++tag)
-    {
+    for (int tag = 0; tag < 3; ++tag) {
         const std::string mark = "@" + std::to_string(tag);
         for (std::size_t at = inner.find(mark); at != std::string::npos; at = inner.find(mark))
             inner.replace(at, mark.size(), fullRow<Record>(tag));
@@ -153,13 +140,12 @@ std::string withRows(std::string inner)
 template <class Record>
 void expectRecord(const Record &record, int tag, const RecordFieldTable<Record> &filled = Record::fields())
 {
-    for (const auto &field : Record::fields())
-    {
+    for (const auto &field : Record::fields()) {
         bool isFilled = false;
         for (const auto &f : filled)
             isFilled = isFilled || f.member == field.member;
-        const std::string expected =
-            (tag < 0 || !isFilled) ? std::string() : std::string(field.key) + "#" + std::to_string(tag);
+        const std::string expected
+            = (tag < 0 || !isFilled) ? std::string() : std::string(field.key) + "#" + std::to_string(tag);
         EXPECT_EQ(record.*(field.member), expected) << field.key;
     }
 }
@@ -167,17 +153,14 @@ void expectRecord(const Record &record, int tag, const RecordFieldTable<Record> 
 // ---- the list rule: DrvFlowInfoParser and VehFlowInfoParser ----------------------------------
 
 // The recorded replies of tests/data/<interface>, each read by a fresh list parser.
-template <class Parser>
-void checkListParser(const std::string &interface)
+template <class Parser> void checkListParser(const std::string &interface)
 {
-    for (const auto &c : fake::testing::recordedCases(interface))
-    {
+    for (const auto &c : fake::testing::recordedCases(interface)) {
         Parser parser;
         EXPECT_EQ(fake::testing::parseDifference(parser, &Parser::vc_info, c), "") << c.name;
         EXPECT_EQ(parser.isSuccess(), parser.code == "0") << c.name;
         EXPECT_EQ(parser.getError(), "") << c.name;
-        if (c.expected["parse"].asBool())
-        {
+        if (c.expected["parse"].asBool()) {
             EXPECT_TRUE(parser.jsonRoot.isObject()) << c.name; // the inner document is kept
         }
     }
@@ -221,14 +204,8 @@ TEST(VehFlowInfo, NeedsPaymentOnlyWhenTheThreeCodesAreExactlyZero)
         const char *jfbj, *shjg, *slbj;
         bool needed;
     };
-    for (const Codes &c : std::vector<Codes>{{"0", "0", "0", true},
-                                             {"0", "0", "1", false},
-                                             {"1", "0", "0", false},
-                                             {"0", "1", "0", false},
-                                             {"00", "0", "0", false},
-                                             {" 0", "0", "0", false},
-                                             {"", "", "", false}})
-    {
+    for (const Codes &c : std::vector<Codes> {{"0", "0", "0", true}, {"0", "0", "1", false}, {"1", "0", "0", false},
+             {"0", "1", "0", false}, {"00", "0", "0", false}, {" 0", "0", "0", false}, {"", "", "", false}}) {
         VehFlowInfoNode node;
         node.JFBJ = c.jfbj;
         node.SHJG = c.shjg;
@@ -241,8 +218,7 @@ TEST(VehFlowInfo, NeedsPaymentOnlyWhenTheThreeCodesAreExactlyZero)
 
 TEST(SingleRule, VehicleInfoParser)
 {
-    for (const auto &c : fake::testing::recordedCases("V010"))
-    {
+    for (const auto &c : fake::testing::recordedCases("V010")) {
         VehicleInfoParser parser;
         EXPECT_EQ(fake::testing::parseDifference(parser, &VehicleInfoParser::vc_vehicle, c), "") << c.name;
         EXPECT_TRUE(parser.jsonRoot.isNull()) << c.name;
@@ -251,8 +227,7 @@ TEST(SingleRule, VehicleInfoParser)
 
 TEST(SingleRule, UserInfo)
 {
-    for (const auto &c : fake::testing::recordedCases("RES_L000"))
-    {
+    for (const auto &c : fake::testing::recordedCases("RES_L000")) {
         NetSysUserVeh::UserInfo user;
         user.DWDD = "kept";
         const bool parsed = user.parse(c.reply);
@@ -263,22 +238,20 @@ TEST(SingleRule, UserInfo)
         EXPECT_EQ(user.DWDD, "kept") << c.name;
         user.DWDD.clear();
         EXPECT_EQ(fake::testing::outcomeDifference(c.expected, parsed, user.code, user.total,
-                                                   std::vector<NetSysUserVeh::UserInfo>{user},
-                                                   NetSysUserVeh::UserInfo::fields()),
-                  "")
+                      std::vector<NetSysUserVeh::UserInfo> {user}, NetSysUserVeh::UserInfo::fields()),
+            "")
             << c.name;
     }
 }
 
 TEST(SingleRule, ParseJZXXInfo)
 {
-    for (const auto &c : fake::testing::recordedCases("D010"))
-    {
+    for (const auto &c : fake::testing::recordedCases("D010")) {
         JZXX_Info record;
         const bool parsed = parseJZXXInfo(record, c.reply);
-        EXPECT_EQ(fake::testing::outcomeDifference(c.expected, parsed, record.Code, 0, std::vector<JZXX_Info>{record},
-                                                   JZXX_Info::fields()),
-                  "")
+        EXPECT_EQ(fake::testing::outcomeDifference(
+                      c.expected, parsed, record.Code, 0, std::vector<JZXX_Info> {record}, JZXX_Info::fields()),
+            "")
             << c.name;
     }
 }
@@ -309,10 +282,9 @@ TEST(ReadingRules, DeeplyNestedReplyIsAFailedParse)
 TEST(SingleRule, FailedParsesLeaveFieldsAsTheyWere)
 {
     const std::vector<std::string> failing = {R"({"Code":"1","Message":"refused"})", R"({"Message":"x"})",
-                                              fake::testing::acceptedReply(R"({"total":2,"rows":[{},{}]})"),
-                                              fake::testing::acceptedReply(R"({"total":1,"rows":[{"XM":1}]})")};
-    for (const std::string &reply : failing)
-    {
+        fake::testing::acceptedReply(R"({"total":2,"rows":[{},{}]})"),
+        fake::testing::acceptedReply(R"({"total":1,"rows":[{"XM":1}]})")};
+    for (const std::string &reply : failing) {
         NetSysUserVeh::UserInfo user;
         user.XM = "before";
         user.SMBJ = "1";
@@ -342,10 +314,10 @@ TEST(UserInfo, RowWithoutAKeyGivesEmptyAndSuccess)
 TEST(UserInfo, ToJsonOfANewRecordIsTwentyFourEmptyTexts)
 {
     EXPECT_EQ(NetSysUserVeh::UserInfo().toJson(),
-              R"({"BZ":"","DWMC":"","DWSX":"","DZYX":"","FZJG":"","GXSJ":"","GXSJVEH":"","JLZT":"",)"
-              R"("LXZSXXDZ":"","LXZSXZQH":"","MM":"","QYBH":"","SDRQ":"","SFZMHM":"","SFZMMC":"","SJHM":"",)"
-              R"("SMBJ":"","TZFSFW":"","XM":"","XZQHLB":"","YHDH":"","YHLX":"","ZT":"","ZZJGDM":""})"
-              "\n");
+        R"({"BZ":"","DWMC":"","DWSX":"","DZYX":"","FZJG":"","GXSJ":"","GXSJVEH":"","JLZT":"",)"
+        R"("LXZSXXDZ":"","LXZSXZQH":"","MM":"","QYBH":"","SDRQ":"","SFZMHM":"","SFZMMC":"","SJHM":"",)"
+        R"("SMBJ":"","TZFSFW":"","XM":"","XZQHLB":"","YHDH":"","YHLX":"","ZT":"","ZZJGDM":""})"
+        "\n");
 }
 
 TEST(UserInfo, ToJsonCarriesTheExchangedFieldsOnly)

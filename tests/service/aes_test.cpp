@@ -28,12 +28,12 @@ std::string rawDecrypt(const std::string &key, const std::string &iv, const std:
 {
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
     EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char *>(key.data()),
-                       reinterpret_cast<const unsigned char *>(iv.data()));
+        reinterpret_cast<const unsigned char *>(iv.data()));
     EVP_CIPHER_CTX_set_padding(ctx, 0);
     std::string out(cipher.size() + 16, '\0');
     int len = 0, fin = 0;
     EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char *>(&out[0]), &len,
-                      reinterpret_cast<const unsigned char *>(cipher.data()), static_cast<int>(cipher.size()));
+        reinterpret_cast<const unsigned char *>(cipher.data()), static_cast<int>(cipher.size()));
     EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(&out[0]) + len, &fin);
     EVP_CIPHER_CTX_free(ctx);
     out.resize(static_cast<std::size_t>(len + fin));
@@ -81,8 +81,7 @@ TEST(AesTest, DemoKeyVectors)
         {"", "1xUPTQlqcAwdJfth6A+6nA=="},
     };
     AES aes(kDemoKey, kDemoIv);
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         EXPECT_EQ(aes.encrypt(c.plain), c.b64) << c.plain;
         bool ok = false;
         EXPECT_EQ(aes.decrypt(c.b64, &ok), c.plain);
@@ -100,12 +99,16 @@ TEST(AesTest, PaddingLengths)
         unsigned char padByte;
     };
     const std::vector<Case> cases = {
-        {0, 16, 24, 16}, {1, 16, 24, 15}, {15, 16, 24, 1}, {16, 32, 44, 16}, {17, 32, 44, 15}, {31, 32, 44, 1},
+        {0, 16, 24, 16},
+        {1, 16, 24, 15},
+        {15, 16, 24, 1},
+        {16, 32, 44, 16},
+        {17, 32, 44, 15},
+        {31, 32, 44, 1},
         {32, 48, 64, 16},
     };
     AES aes(kDemoKey, kDemoIv);
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         const std::string text(c.length, 'a');
         const std::string b64 = aes.encrypt(text);
         EXPECT_EQ(b64.size(), c.base64Chars) << c.length;
@@ -149,14 +152,13 @@ TEST(AesTest, DecryptRefusesWhatIsNotAnEncryption)
     AES other("OtherKey00000001", kDemoIv);
     const std::string valid = aes.encrypt("hello");
     const std::vector<std::string> bad = {
-        "",                           // nothing to decrypt
-        "QUJD",                       // 3 bytes: not a whole block
-        valid.substr(0, 20),          // a partial block
-        other.encrypt("hello"),       // wrong key: the pad count is garbage
+        "",                                   // nothing to decrypt
+        "QUJD",                               // 3 bytes: not a whole block
+        valid.substr(0, 20),                  // a partial block
+        other.encrypt("hello"),               // wrong key: the pad count is garbage
         aes.encrypt(std::string("\0abc", 4)), // zero-led: the text ends before its pad count
     };
-    for (const std::string &b64 : bad)
-    {
+    for (const std::string &b64 : bad) {
         bool ok = true;
         EXPECT_EQ(aes.decrypt(b64, &ok), "") << b64;
         EXPECT_FALSE(ok) << b64;
@@ -180,12 +182,11 @@ TEST(AesTest, StripPadding)
         {std::string(16, '\x10'), 0, ""},
         {"abc\x03\x03\x03", 3, "abc"},
         {"", -1, ""},
-        {"abc\x05", -1, "abc\x05"},         // count beyond the text
-        {"abc\x11", -1, "abc\x11"},         // count above 16
+        {"abc\x05", -1, "abc\x05"}, // count beyond the text
+        {"abc\x11", -1, "abc\x11"}, // count above 16
         {std::string("abc\0", 4), -1, std::string("abc\0", 4)},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         std::string text = c.in;
         EXPECT_EQ(AES::stripPadding(text), c.length) << c.in;
         EXPECT_EQ(text, c.out);
@@ -200,11 +201,17 @@ TEST(Base64Test, EncodeDecodeTable)
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-        {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe\xfd", "//79"}, {std::string("\0\0", 2), "AAA="},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"\xff\xfe\xfd", "//79"},
+        {std::string("\0\0", 2), "AAA="},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         EXPECT_EQ(base64Encode(reinterpret_cast<const unsigned char *>(c.bytes.data()), c.bytes.size()), c.text);
         int counter = 0;
         EXPECT_EQ(base64Decode(c.text.data(), c.text.size(), counter), c.bytes);
@@ -220,17 +227,15 @@ TEST(Base64Test, DecodeEdgeCases)
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"Zm9v\r\nYmFy", "foobar"},   // CR LF between groups is skipped
-        {"\nZm9v\nYmFy\r\n", "foobar"},
-        {"Zm9vYm", "foob"},           // a last partial group of two characters gives one byte
-        {"Zm9vYmF", "fooba"},         // three characters give two bytes
-        {"Zm9vY", "foo"},             // one character gives nothing
-        {"Zg==Zm8=", "ffo"},          // "=" ends a group; decoding goes on with the next
-        {"*A==", std::string("\0", 1)}, // a foreign character counts as zero bits
-        {"Z\nA=", std::string("d\0", 2)}, // inside a group LF is foreign, i.e. zero bits
+        {"Zm9v\r\nYmFy", "foobar"},                         // CR LF between groups is skipped
+        {"\nZm9v\nYmFy\r\n", "foobar"}, {"Zm9vYm", "foob"}, // a last partial group of two characters gives one byte
+        {"Zm9vYmF", "fooba"},                               // three characters give two bytes
+        {"Zm9vY", "foo"},                                   // one character gives nothing
+        {"Zg==Zm8=", "ffo"},                                // "=" ends a group; decoding goes on with the next
+        {"*A==", std::string("\0", 1)},                     // a foreign character counts as zero bits
+        {"Z\nA=", std::string("d\0", 2)},                   // inside a group LF is foreign, i.e. zero bits
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         int counter = 5;
         EXPECT_EQ(base64Decode(c.text.data(), c.text.size(), counter), c.bytes) << c.text;
         EXPECT_EQ(counter, 5 + static_cast<int>(c.bytes.size())) << c.text;

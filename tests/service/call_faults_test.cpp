@@ -6,11 +6,11 @@
 #include "service/net_data_recv.h"
 #include "service/settings.h"
 
+#include "fakeservice/testing/demo_settings.h"
+#include "fakeservice/testing/documents_folder.h"
 #include "fakeservice/testing/reply_fixtures.h"
 #include "fakeservice/testing/running_fake.h"
 #include "loopback_server.h"
-#include "fakeservice/testing/demo_settings.h"
-#include "fakeservice/testing/documents_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "service/json_read.h"
 #include "service/jz_info.h"
 
-#include "fakeservice/testing/reply_fixtures.h"
 #include "fakeservice/testing/demo_settings.h"
+#include "fakeservice/testing/reply_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "service/net_data_recv.h"
 #include "service/query_info.h"
 
-#include "fakeservice/testing/running_fake.h"
 #include "fakeservice/testing/documents_folder.h"
 #include "fakeservice/testing/file_text.h"
+#include "fakeservice/testing/running_fake.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ class BoundRowParser : public QueryInfo
 public:
     bool parse(const std::string &reply) override
     {
-        static const service::jsonread::FieldTable<BoundRow> fields{
+        static const service::jsonread::FieldTable<BoundRow> fields {
             SERVICE_FIELD(BoundRow, SXH), SERVICE_FIELD(BoundRow, XM), SERVICE_FIELD(BoundRow, FZJG)};
         return parseList(reply, fields, vc_info);
     }
@@ -58,9 +58,10 @@ TEST(EndToEndTest, SendCheckAndParseAgainstTheFakeService)
     EXPECT_EQ(call.xtlb, "04");
     EXPECT_EQ(call.jkxlh, "STANDIN0000001");
     EXPECT_EQ(call.document, "{\"YHDH\":\"demo03\"}\n");
-    EXPECT_EQ(call.header, "{\"BZ\":\"" + fake::testing::readFile(docs.uuidFile()).substr(0, 36) +
-                               "\",\"Fzjg\":\"岵A\",\"LoginUser\":\"\",\"Name\":\"standin\","
-                               "\"PassWord\":\"standin-password\",\"RequestIP\":\"\"}\n");
+    EXPECT_EQ(call.header,
+        "{\"BZ\":\"" + fake::testing::readFile(docs.uuidFile()).substr(0, 36)
+            + "\",\"Fzjg\":\"岵A\",\"LoginUser\":\"\",\"Name\":\"standin\","
+              "\"PassWord\":\"standin-password\",\"RequestIP\":\"\"}\n");
 }
 
 TEST(EndToEndTest, FailuresThroughTheFakeService)

@@ -3,10 +3,10 @@
 #include "service/login_user.h"
 #include "service/paths.h"
 
-#include "service/aes.h"
 #include "fakeservice/testing/demo_settings.h"
 #include "fakeservice/testing/documents_folder.h"
 #include "fakeservice/testing/file_text.h"
+#include "service/aes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "service/net_data_recv.h"
 #include "service/settings.h"
 
-#include "loopback_server.h"
 #include "fakeservice/testing/demo_settings.h"
 #include "fakeservice/testing/documents_folder.h"
+#include "loopback_server.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,7 @@ protected:
 TEST_F(NetDataRecvTest, KindsPickTheOperation)
 {
     const std::vector<std::string> ops = {"QueryData", "QueryData_Res", "WriteData", "WriteData_Res"};
-    for (int kind = 0; kind < 4; ++kind)
-    {
+    for (int kind = 0; kind < 4; ++kind) {
         m_server.setReply(httpResponse(200, soapResultEnvelope(kNs, ops[kind], "{\"Code\":\"0\"}")));
         NetDataRecv api;
         EXPECT_EQ(api.send(kind, "X011", "{\"a\":\"1\"}\n", "岵B"), "{\"Code\":\"0\"}") << kind;
@@ -80,8 +79,8 @@ TEST_F(NetDataRecvTest, CallerBuiltHeaderIsSent)
     api.send(2, "V022", "{}\n", header);
     AES aes;
     const std::string plain = aes.decrypt(elementText(requestBody(m_server.lastRequest()), "ns1:header"));
-    EXPECT_NE(plain.find("\"RequestIP\":\"\",\"Sjhm\":\"13900000000\",\"VerificationCode\":\"654321\"}\n"),
-              std::string::npos)
+    EXPECT_NE(
+        plain.find("\"RequestIP\":\"\",\"Sjhm\":\"13900000000\",\"VerificationCode\":\"654321\"}\n"), std::string::npos)
         << plain;
 }
 
@@ -93,9 +92,22 @@ TEST(IsFlagOneTest, Table)
         bool one;
     };
     const std::vector<Case> cases = {
-        {"1", true}, {"01", true}, {"1x", true}, {"  1", true}, {"\t\n1 ", true}, {"+1", true},
-        {"", false}, {"2", false}, {"x1", false}, {"0", false}, {"-1", false}, {"11", false}, {" ", false},
-        {"99999999999", false}, {"4294967297", false}, {"10000000000000000000000000001", false},
+        {"1", true},
+        {"01", true},
+        {"1x", true},
+        {"  1", true},
+        {"\t\n1 ", true},
+        {"+1", true},
+        {"", false},
+        {"2", false},
+        {"x1", false},
+        {"0", false},
+        {"-1", false},
+        {"11", false},
+        {" ", false},
+        {"99999999999", false},
+        {"4294967297", false},
+        {"10000000000000000000000000001", false},
         {"00000000000000000000000001", true},
     };
     for (const Case &c : cases)
@@ -118,9 +130,7 @@ TEST(LocalIpAddressTest, HostEntries)
         {name, nullptr, AF_INET, 4, noAddress},
     };
     std::size_t next = 0;
-    service::setHostEntryReader([&]() -> const hostent * {
-        return next < 3 ? &entries[next++] : nullptr;
-    });
+    service::setHostEntryReader([&]() -> const hostent * { return next < 3 ? &entries[next++] : nullptr; });
     EXPECT_EQ(localIpAddress(), "192.168.3.7");
     EXPECT_EQ(localIpAddress(), "") << "an IPv6 entry is not printed as IPv4";
     EXPECT_EQ(localIpAddress(), "") << "an entry without address";

@@ -14,6 +14,6 @@ struct Row
 
 inline const service::jsonread::FieldTable<Row> &rowFields()
 {
-    static const service::jsonread::FieldTable<Row> t{SERVICE_FIELD(Row, XM), SERVICE_FIELD(Row, HPHM)};
+    static const service::jsonread::FieldTable<Row> t {SERVICE_FIELD(Row, XM), SERVICE_FIELD(Row, HPHM)};
     return t;
 }

@@ -5,10 +5,10 @@
 #include "service/base_soap_header.h"
 #include "service/settings.h"
 
-#include "loopback_server.h"
 #include "fakeservice/testing/demo_settings.h"
 #include "fakeservice/testing/documents_folder.h"
 #include "fakeservice/testing/file_text.h"
+#include "loopback_server.h"
 
 #include "soapH.h"
 

@@ -38,7 +38,6 @@ namespace {
 
 using namespace vehicle::scenes;
 
-
 // What the business screens the selection opens received through their entry operations.
 struct Received
 {

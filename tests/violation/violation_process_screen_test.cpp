@@ -6,15 +6,15 @@
 
 #include "fakeservice/fault.h"
 #include "fakeservice/world.h"
-#include "platform/views/button.h"
-#include "platform/runtime/dispatch.h"
-#include "platform/views/label.h"
-#include "platform/overlays/notice.h"
-#include "platform/overlays/table_alert.h"
 #include "platform/itemviews/table_view.h"
 #include "platform/itemviews/table_view_cell.h"
+#include "platform/overlays/notice.h"
+#include "platform/overlays/table_alert.h"
+#include "platform/runtime/dispatch.h"
 #include "platform/testing/dialog_driver.h"
 #include "platform/testing/drivers.h"
+#include "platform/views/button.h"
+#include "platform/views/label.h"
 #include "service/net_sys_user_veh.h"
 #include "violation/illegal_info_controller.h"
 #include "violation/illegal_process_controller.h"
@@ -27,7 +27,8 @@ using violationtest::kArchiveNumber;
 using violationtest::kAuthority;
 using violationtest::kLicenceNumber;
 
-JZ_Info licence(const std::string& name, const std::string& number, const std::string& shown) {
+JZ_Info licence(const std::string &name, const std::string &number, const std::string &shown)
+{
     JZ_Info info;
     info.XM = name;
     info.SFZMHM = number;
@@ -36,11 +37,14 @@ JZ_Info licence(const std::string& name, const std::string& number, const std::s
     return info;
 }
 
-class ViolationProcessTest : public violationtest::ViolationScreenTest {
+class ViolationProcessTest : public violationtest::ViolationScreenTest
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         violationtest::ViolationScreenTest::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         NetSysUserVeh::instance()->driverLicences() = {
             licence("张三", kLicenceNumber, "990102********1234"),
             licence("李四", "990202198505051236", "990202********1236"),
@@ -57,10 +61,11 @@ protected:
 
     void TearDown() override { NetSysUserVeh::instance()->driverLicences().clear(); }
 
-    QString detail(ui::TableViewCell* cell) { return cell->detailTextLabel()->text(); }
+    QString detail(ui::TableViewCell *cell) { return cell->detailTextLabel()->text(); }
 
     // Opens the licence choice and picks row r.
-    void chooseLicence(int r) {
+    void chooseLicence(int r)
+    {
         screen->tableView()->userTapRowAtIndexPath(ui::IndexPath::forRow(0, 1));
         ASSERT_TRUE(ui::testing::visibleTableAlert());
         ASSERT_TRUE(ui::testing::pickTableAlertRow(r));
@@ -68,7 +73,8 @@ protected:
     }
 
     // Types the archive number, presses the processing button and waits for the completion.
-    void process(const QString& archiveNumber) {
+    void process(const QString &archiveNumber)
+    {
         screen->DABH->setText(archiveNumber);
         ui::testing::tap(screen->btnProcess);
         ASSERT_TRUE(ui::dispatch::waitForBackgroundWork(5000));
@@ -79,7 +85,8 @@ protected:
     std::shared_ptr<IllegalProcessController> screen;
 };
 
-TEST_F(ViolationProcessTest, ShowsTheViolationAndOffersEveryBoundLicence) {
+TEST_F(ViolationProcessTest, ShowsTheViolationAndOffersEveryBoundLicence)
+{
     EXPECT_EQ(detail(screen->HPHM), QStringLiteral("A12345"));
     EXPECT_EQ(detail(screen->WFSJ), QStringLiteral("2025-03-02 08:15:00"));
     EXPECT_EQ(detail(screen->WFDZ), QStringLiteral("澜阳市中城区示例路与和平街交叉口"));
@@ -99,9 +106,9 @@ TEST_F(ViolationProcessTest, ShowsTheViolationAndOffersEveryBoundLicence) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->title(), QStringLiteral("请选择驾证"));
     ASSERT_EQ(dialog->tableView()->numberOfRowsInSection(0), 3);
-    EXPECT_EQ(screen->licenceTexts(), (QStringList{QStringLiteral("张三990102********1234"),
-                                                   QStringLiteral("李四990202********1236"),
-                                                   QStringLiteral("王五990103********1111")}));
+    EXPECT_EQ(screen->licenceTexts(),
+        (QStringList {QStringLiteral("张三990102********1234"), QStringLiteral("李四990202********1236"),
+            QStringLiteral("王五990103********1111")}));
     app.screenshot(QStringLiteral("violation_process_licences"));
 
     // The holder reloading its list meanwhile changes neither the rows nor what a pick chooses.
@@ -112,7 +119,8 @@ TEST_F(ViolationProcessTest, ShowsTheViolationAndOffersEveryBoundLicence) {
     EXPECT_EQ(screen->selectedLicence().SFZMHM, "990202198505051236");
 }
 
-TEST_F(ViolationProcessTest, RefusalsLeaveTheButtonsAndSendNoProcessing) {
+TEST_F(ViolationProcessTest, RefusalsLeaveTheButtonsAndSendNoProcessing)
+{
     // An empty archive number: nothing is sent.
     process(QString());
     EXPECT_EQ(ui::Notice::lastMessage(), QStringLiteral("请输入档案编号"));
@@ -144,7 +152,8 @@ TEST_F(ViolationProcessTest, RefusalsLeaveTheButtonsAndSendNoProcessing) {
     EXPECT_FALSE(ui::Notice::activityShown(screen->view()));
 }
 
-TEST_F(ViolationProcessTest, ASuccessfulProcessingLeadsToPaymentWithTheDecisionNumber) {
+TEST_F(ViolationProcessTest, ASuccessfulProcessingLeadsToPaymentWithTheDecisionNumber)
+{
     chooseLicence(0);
     // A failure first: pressing again sends a new processing.
     app.fake().injectFault("X021", fake::Fault::dropConnection());
@@ -171,4 +180,4 @@ TEST_F(ViolationProcessTest, ASuccessfulProcessingLeadsToPaymentWithTheDecisionN
     app.screenshot(QStringLiteral("violation_process_payment"));
 }
 
-}  // namespace
+} // namespace

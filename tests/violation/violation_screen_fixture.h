@@ -22,7 +22,8 @@ inline constexpr char kAuthority[] = "岵A";
 
 // The application harness with the violation scenes registered and the notices forgotten; not
 // launched yet.
-class ViolationAppTest : public ::testing::Test {
+class ViolationAppTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
 
@@ -30,22 +31,23 @@ protected:
 };
 
 // The application launched and logged in as demo01.
-class ViolationScreenTest : public ViolationAppTest {
+class ViolationScreenTest : public ViolationAppTest
+{
 protected:
     void SetUp() override;
 
     // The list made from its scene, page 1 of the licence's violations loaded, then pushed.
-    std::shared_ptr<IllegalInfoController> openLicenceList(const std::string& jszh,
-                                                           const std::string& fzjg = kAuthority);
+    std::shared_ptr<IllegalInfoController> openLicenceList(
+        const std::string &jszh, const std::string &fzjg = kAuthority);
     // The same for a plate's unpaid violations.
-    std::shared_ptr<IllegalInfoController> openPlateList(const std::string& hphm, const std::string& hpzl);
+    std::shared_ptr<IllegalInfoController> openPlateList(const std::string &hphm, const std::string &hpzl);
     // Pulls the list up past its footer and lets go, as a user loads the next page.
-    void pullUp(IllegalInfoController& list);
+    void pullUp(IllegalInfoController &list);
     // Adds `count` copies of violation `model` with the serial numbers prefix1, prefix2, ...,
     // recorded for licence jszh.
-    void copyViolation(const std::string& model, const std::string& prefix, int count, const std::string& jszh);
+    void copyViolation(const std::string &model, const std::string &prefix, int count, const std::string &jszh);
     // Taps the row of section `section` of the list.
-    void tapRow(IllegalInfoController& list, int section);
+    void tapRow(IllegalInfoController &list, int section);
 
     std::shared_ptr<MainTabBarViewController> tabs;
 
@@ -54,4 +56,4 @@ private:
     std::shared_ptr<IllegalInfoController> push(std::shared_ptr<IllegalInfoController> list);
 };
 
-}  // namespace violationtest
+} // namespace violationtest

@@ -21,7 +21,6 @@ inline constexpr char kYWYYSelectVehicleCell[] = "rid_veh_YWYY_select_vehicle";
 inline constexpr char kVehFlowQueryVehicleCell[] = "rid_cell_selectVehicle";
 inline constexpr char kVehFlowQueryBizTypeCell[] = "rid_cell_selectBizType";
 
-
 // MainStoryboard scenes of my vehicles (the hub's way to the list is app::scenes::kMyVehicles): the
 // binding screen and a vehicle's record, registered under their screen class names.
 inline constexpr char kAddVehicle[] = "AddVehicleController";

@@ -24,14 +24,13 @@ public:
 
     // The same for the unpaid violations of the vehicle with plate hphm (without the province
     // character) and plate type hpzl ("X020").
-    IllegalInfoParser queryByPlate(int page, const std::string &fzjg, const std::string &hphm,
-                                   const std::string &hpzl);
+    IllegalInfoParser queryByPlate(int page, const std::string &fzjg, const std::string &hphm, const std::string &hpzl);
 
     // Processes the violation xh online for the chosen bound licence ("X021", header authority
     // fzjg), once the typed archive number dabh equals the one in the licence's full record
     // (read first with a separate call object). Returns the penalty decision number the service
     // answers, or "" on failure. An empty dabh, a record that was not read or a different number
     // is refused with "输入的档案编号与数据库中的不一致" and nothing is sent.
-    std::string processViolation(const JZ_Info &licence, const std::string &dabh, const std::string &xh,
-                                 const std::string &fzjg);
+    std::string processViolation(
+        const JZ_Info &licence, const std::string &dabh, const std::string &xh, const std::string &fzjg);
 };

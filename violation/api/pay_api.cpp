@@ -34,13 +34,11 @@ Pay_API::Pay_API() = default;
 
 std::string Pay_API::getPayUrl(int method, const std::string &jylx, const std::string &fzjg, const std::string &id)
 {
-    if (method != 0 && method != 1)
-    {
+    if (method != 0 && method != 1) {
         service::refuse(*this, kNoMethodText);
         return "";
     }
-    if (method == 1 && (jylx == "1" || jylx == "2"))
-    {
+    if (method == 1 && (jylx == "1" || jylx == "2")) {
         service::refuse(*this, kNoDirectPayText);
         return "";
     }
@@ -52,8 +50,7 @@ std::string Pay_API::getPayUrl(int method, const std::string &jylx, const std::s
         return "";
     const std::string address = extractPayUrl(reply, method);
     // The address comes from outside: only a well-formed absolute http/https address is opened.
-    if (!service::isLoadableWebAddress(address))
-    {
+    if (!service::isLoadableWebAddress(address)) {
         service::refuse(*this, kNoAddressText);
         return "";
     }
@@ -63,12 +60,10 @@ std::string Pay_API::getPayUrl(int method, const std::string &jylx, const std::s
 std::string Pay_API::extractPayUrl(const std::string &reply, int method)
 {
     const std::string message = service::replyMessage(reply);
-    if (method == 1)
-    {
+    if (method == 1) {
         std::string escaped;
         escaped.reserve(message.size());
-        for (char ch : message)
-        {
+        for (char ch : message) {
             if (ch == '%')
                 escaped += "%25";
             else

@@ -15,4 +15,4 @@ void registerIllegalProcessScene();
 void registerPaymentScene();
 void registerWapPaymentScene();
 
-}  // namespace violation::scenes
+} // namespace violation::scenes

@@ -22,4 +22,4 @@ inline constexpr char kTrafficInfo[] = "sbid_traffic_info";
 // Traffic_Cell's).
 inline constexpr char kCityCell[] = "rid_select_city";
 
-}  // namespace violation::scenes
+} // namespace violation::scenes

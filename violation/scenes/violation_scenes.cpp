@@ -2,7 +2,8 @@
 
 #include "violation/scenes/violation_scene_builders.h"
 
-void registerViolationScenes() {
+void registerViolationScenes()
+{
     violation::scenes::registerTrafficMenuScene();
     violation::scenes::registerTrafficInfoScene();
     violation::scenes::registerIllegalInfoScene();

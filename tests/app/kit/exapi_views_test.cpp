@@ -11,21 +11,22 @@
 #include <memory>
 
 #include "app/kit/exapi.h"
-#include "platform/views/activity_indicator_view.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
 #include "platform/overlays/alert_view.h"
 #include "platform/runtime/bundle.h"
 #include "platform/runtime/device.h"
-#include "platform/itemviews/table_view.h"
-#include "platform/itemviews/table_view_cell.h"
 #include "platform/testing/drivers.h"
+#include "platform/views/activity_indicator_view.h"
 #include "platform/views/view.h"
 
 namespace {
 
-TEST(MessageBox, ShowsTheStandardAlertWithoutWaiting) {
+TEST(MessageBox, ShowsTheStandardAlertWithoutWaiting)
+{
     // The call returns with the alert still up.
     EXAPI::MessageBox(QStringLiteral("注册成功"));
-    ui::AlertView* alert = ui::testing::topAlert();
+    ui::AlertView *alert = ui::testing::topAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->title(), QStringLiteral("提示"));
     EXPECT_EQ(alert->message(), QStringLiteral("注册成功"));
@@ -37,17 +38,19 @@ TEST(MessageBox, ShowsTheStandardAlertWithoutWaiting) {
     EXPECT_EQ(ui::testing::alerts().size(), 2u);
 }
 
-TEST(ActivityIndicators, FirstKindIsATaggedAlertWithASpinner) {
+TEST(ActivityIndicators, FirstKindIsATaggedAlertWithASpinner)
+{
     ui::View screen(QRectF(0, 0, 320, 524));
     EXAPI::setUpActivity1WithTitle(&screen, QStringLiteral("正在登陆中"));
-    auto* alert = dynamic_cast<ui::AlertView*>(screen.viewWithTag(EXAPI::kActivity1Tag));
+    auto *alert = dynamic_cast<ui::AlertView *>(screen.viewWithTag(EXAPI::kActivity1Tag));
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->superview(), &screen);
     EXPECT_EQ(alert->title(), QStringLiteral("正在登陆中"));
     EXPECT_EQ(alert->numberOfButtons(), 0);
-    ui::ActivityIndicatorView* spinner = nullptr;
-    for (ui::View* sub : alert->subviews()) {
-        if (auto* s = dynamic_cast<ui::ActivityIndicatorView*>(sub)) spinner = s;
+    ui::ActivityIndicatorView *spinner = nullptr;
+    for (ui::View *sub : alert->subviews()) {
+        if (auto *s = dynamic_cast<ui::ActivityIndicatorView *>(sub))
+            spinner = s;
     }
     ASSERT_NE(spinner, nullptr);
     EXPECT_EQ(spinner->style(), ui::ActivityIndicatorStyle::WhiteLarge);
@@ -57,17 +60,19 @@ TEST(ActivityIndicators, FirstKindIsATaggedAlertWithASpinner) {
     EXAPI::StopActivity1(&screen);
     ui::testing::pump(20);
     EXPECT_EQ(screen.viewWithTag(EXAPI::kActivity1Tag), nullptr);
-    EXAPI::StopActivity1(&screen);  // none left: nothing happens
+    EXAPI::StopActivity1(&screen); // none left: nothing happens
 }
 
-TEST(ActivityIndicators, SecondKindIsOneCentredSpinnerPerView) {
+TEST(ActivityIndicators, SecondKindIsOneCentredSpinnerPerView)
+{
     ui::View screen(QRectF(0, 0, 320, 480));
     EXAPI::setUpActivity2(&screen);
     EXAPI::setUpActivity2(&screen);
     int spinners = 0;
-    for (ui::View* sub : screen.subviews()) spinners += sub->tag() == EXAPI::kActivity2Tag ? 1 : 0;
+    for (ui::View *sub : screen.subviews())
+        spinners += sub->tag() == EXAPI::kActivity2Tag ? 1 : 0;
     EXPECT_EQ(spinners, 1);
-    auto* spinner = dynamic_cast<ui::ActivityIndicatorView*>(screen.viewWithTag(EXAPI::kActivity2Tag));
+    auto *spinner = dynamic_cast<ui::ActivityIndicatorView *>(screen.viewWithTag(EXAPI::kActivity2Tag));
     ASSERT_NE(spinner, nullptr);
     EXPECT_EQ(spinner->frame(), QRectF(110, 190, 100, 100));
     EXPECT_EQ(spinner->style(), ui::ActivityIndicatorStyle::White);
@@ -83,16 +88,19 @@ TEST(ActivityIndicators, SecondKindIsOneCentredSpinnerPerView) {
 }
 
 // A table of two sections of three rows.
-class TwoSections : public ui::TableViewDataSource {
+class TwoSections : public ui::TableViewDataSource
+{
 public:
-    int numberOfSectionsInTableView(ui::TableView*) override { return 2; }
-    int tableViewNumberOfRowsInSection(ui::TableView*, int) override { return 3; }
-    ui::TableViewCell* tableViewCellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath&) override {
-        return table->dequeueReusableCellWithIdentifier("row", ui::IndexPath{});
+    int numberOfSectionsInTableView(ui::TableView *) override { return 2; }
+    int tableViewNumberOfRowsInSection(ui::TableView *, int) override { return 3; }
+    ui::TableViewCell *tableViewCellForRowAtIndexPath(ui::TableView *table, const ui::IndexPath &) override
+    {
+        return table->dequeueReusableCellWithIdentifier("row", ui::IndexPath {});
     }
 };
 
-TEST(TableSections, SelectAndDeselectAWholeSection) {
+TEST(TableSections, SelectAndDeselectAWholeSection)
+{
     ui::TableView table;
     table.setFrame(QRectF(0, 0, 320, 400));
     TwoSections source;
@@ -100,13 +108,14 @@ TEST(TableSections, SelectAndDeselectAWholeSection) {
     table.setAllowsMultipleSelection(true);
     table.reloadData();
     EXAPI::selectSection(&table, 1);
-    const std::vector<ui::IndexPath> expected{{1, 0}, {1, 1}, {1, 2}};
+    const std::vector<ui::IndexPath> expected {{1, 0}, {1, 1}, {1, 2}};
     EXPECT_EQ(table.indexPathsForSelectedRows(), expected);
     EXAPI::cancelSelectSection(&table, 1);
     EXPECT_TRUE(table.indexPathsForSelectedRows().empty());
 }
 
-TEST(RunAsyncThenMain, CompletionRunsOnTheMainThreadAfterTheWork) {
+TEST(RunAsyncThenMain, CompletionRunsOnTheMainThreadAfterTheWork)
+{
     for (bool slowWork : {false, true}) {
         auto workDone = std::make_shared<std::atomic<bool>>(false);
         auto workOnMain = std::make_shared<std::atomic<bool>>(true);
@@ -115,7 +124,8 @@ TEST(RunAsyncThenMain, CompletionRunsOnTheMainThreadAfterTheWork) {
         bool workWasDone = false;
         runAsyncThenMain(
             [=] {
-                if (slowWork) QThread::msleep(50);
+                if (slowWork)
+                    QThread::msleep(50);
                 *workOnMain = QThread::currentThread() == QCoreApplication::instance()->thread();
                 *workDone = true;
             },
@@ -132,7 +142,8 @@ TEST(RunAsyncThenMain, CompletionRunsOnTheMainThreadAfterTheWork) {
     }
 }
 
-TEST(PlatformLookups, VersionsAndTheDatabasePath) {
+TEST(PlatformLookups, VersionsAndTheDatabasePath)
+{
     ui::Device::setSystemVersion(QStringLiteral("7.1"));
     EXPECT_FLOAT_EQ(iOSVersion(), 7.1f);
     ui::Device::setSystemVersion(QStringLiteral("6.1"));
@@ -150,10 +161,11 @@ TEST(PlatformLookups, VersionsAndTheDatabasePath) {
     ui::Bundle::setResourcePath(QString());
 }
 
-TEST(PlatformLookups, DeviceIdentifierIsKeptBetweenCalls) {
+TEST(PlatformLookups, DeviceIdentifierIsKeptBetweenCalls)
+{
     const QString first = EXAPI::uuid();
     EXPECT_EQ(first.size(), 36);
     EXPECT_EQ(EXAPI::uuid(), first);
 }
 
-}  // namespace
+} // namespace

@@ -10,33 +10,37 @@
 
 #include "app/kit/pull_refresh_table_view_controller.h"
 #include "app/testing/app_harness.h"
+#include "platform/itemviews/table_view.h"
+#include "platform/itemviews/table_view_cell.h"
+#include "platform/runtime/time_scale.h"
+#include "platform/testing/controller_driver.h"
+#include "platform/testing/drivers.h"
 #include "platform/views/activity_indicator_view.h"
 #include "platform/views/animation.h"
 #include "platform/views/image_view.h"
 #include "platform/views/label.h"
-#include "platform/itemviews/table_view.h"
-#include "platform/itemviews/table_view_cell.h"
-#include "platform/testing/controller_driver.h"
-#include "platform/testing/drivers.h"
-#include "platform/runtime/time_scale.h"
 
 namespace {
 
 // A list of 20 rows whose refresh only counts (unless it is told to use the base class's).
-class PagedList : public PullRefreshTableViewController {
+class PagedList : public PullRefreshTableViewController
+{
 public:
-    explicit PagedList(bool baseRefresh) : m_baseRefresh(baseRefresh) {}
-    int tableViewNumberOfRowsInSection(ui::TableView*, int) override { return 20; }
-    int numberOfSectionsInTableView(ui::TableView*) override { return 1; }
-    ui::TableViewCell* tableViewCellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) override {
-        ui::TableViewCell* cell = table->dequeueReusableCellWithIdentifier("row", indexPath);
+    explicit PagedList(bool baseRefresh) : m_baseRefresh(baseRefresh) { }
+    int tableViewNumberOfRowsInSection(ui::TableView *, int) override { return 20; }
+    int numberOfSectionsInTableView(ui::TableView *) override { return 1; }
+    ui::TableViewCell *tableViewCellForRowAtIndexPath(ui::TableView *table, const ui::IndexPath &indexPath) override
+    {
+        ui::TableViewCell *cell = table->dequeueReusableCellWithIdentifier("row", indexPath);
         cell->textLabel()->setText(QStringLiteral("第%1条").arg(indexPath.row + 1));
         return cell;
     }
-    double tableViewHeightForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override { return 44; }
-    void refresh() override {
+    double tableViewHeightForRowAtIndexPath(ui::TableView *, const ui::IndexPath &) override { return 44; }
+    void refresh() override
+    {
         ++refreshes;
-        if (m_baseRefresh) PullRefreshTableViewController::refresh();
+        if (m_baseRefresh)
+            PullRefreshTableViewController::refresh();
     }
     int refreshes = 0;
 
@@ -44,20 +48,25 @@ private:
     bool m_baseRefresh;
 };
 
-class PullRefreshTest : public ::testing::Test {
+class PullRefreshTest : public ::testing::Test
+{
 protected:
-    void show(bool baseRefresh) {
+    void show(bool baseRefresh)
+    {
         list = std::make_shared<PagedList>(baseRefresh);
         window.reset(ui::testing::showInWindow(list));
         ASSERT_TRUE(ui::testing::waitUntil([&] { return list->tableView()->contentSize().height() > 0; }));
     }
 
-    ui::TableView* table() { return list->tableView(); }
+    ui::TableView *table() { return list->tableView(); }
 
     // Drags the list so that the bottom of the visible area lies `pull` points past the end.
-    void dragTo(double pull) {
-        if (!table()->isDragging()) table()->beginDragging();
-        const double y = table()->contentSize().height() + table()->contentInset().bottom - table()->bounds().height() + pull;
+    void dragTo(double pull)
+    {
+        if (!table()->isDragging())
+            table()->beginDragging();
+        const double y
+            = table()->contentSize().height() + table()->contentInset().bottom - table()->bounds().height() + pull;
         table()->setContentOffset(QPointF(0, y));
     }
 
@@ -67,7 +76,8 @@ protected:
     std::unique_ptr<QWidget> window;
 };
 
-TEST_F(PullRefreshTest, FooterWaitsFarBelowTheRows) {
+TEST_F(PullRefreshTest, FooterWaitsFarBelowTheRows)
+{
     show(false);
     const QRectF footer = list->refreshFooterView->frame();
     EXPECT_GT(footer.y(), table()->contentSize().height() + table()->bounds().height());
@@ -81,7 +91,8 @@ TEST_F(PullRefreshTest, FooterWaitsFarBelowTheRows) {
     EXPECT_TRUE(list->hasMore);
 }
 
-TEST_F(PullRefreshTest, FiftyOnePointsIsNotEnough) {
+TEST_F(PullRefreshTest, FiftyOnePointsIsNotEnough)
+{
     show(false);
     dragTo(51);
     EXPECT_DOUBLE_EQ(list->pullDistance(), 51);
@@ -94,7 +105,8 @@ TEST_F(PullRefreshTest, FiftyOnePointsIsNotEnough) {
     EXPECT_EQ(list->refreshLabel->text(), QStringLiteral("上拉刷新..."));
 }
 
-TEST_F(PullRefreshTest, FiftyTwoPointsTurnsTheArrowAndLettingGoLoads) {
+TEST_F(PullRefreshTest, FiftyTwoPointsTurnsTheArrowAndLettingGoLoads)
+{
     show(false);
     dragTo(52);
     EXPECT_EQ(list->refreshLabel->text(), QStringLiteral("释放开始刷新..."));
@@ -106,12 +118,13 @@ TEST_F(PullRefreshTest, FiftyTwoPointsTurnsTheArrowAndLettingGoLoads) {
     EXPECT_EQ(list->refreshLabel->text(), QStringLiteral("正在加载..."));
     EXPECT_TRUE(list->refreshArrow->isHidden());
     EXPECT_TRUE(list->refreshSpinner->isAnimating());
-    EXPECT_EQ(table()->contentInset(), (ui::EdgeInsets{0, 0, 52, 0}));
+    EXPECT_EQ(table()->contentInset(), (ui::EdgeInsets {0, 0, 52, 0}));
     ASSERT_FALSE(ui::Animation::log().empty());
     EXPECT_DOUBLE_EQ(ui::Animation::log().front().duration, 0.3);
 }
 
-TEST_F(PullRefreshTest, APullDuringALoadStartsNothing) {
+TEST_F(PullRefreshTest, APullDuringALoadStartsNothing)
+{
     show(false);
     dragTo(60);
     release();
@@ -131,7 +144,8 @@ TEST_F(PullRefreshTest, APullDuringALoadStartsNothing) {
     EXPECT_TRUE(list->refreshArrow->isHidden());
 }
 
-TEST_F(PullRefreshTest, NoMoreShowsItsTextAndLoadsNothing) {
+TEST_F(PullRefreshTest, NoMoreShowsItsTextAndLoadsNothing)
+{
     show(false);
     list->hasMore = false;
     dragTo(80);
@@ -144,20 +158,21 @@ TEST_F(PullRefreshTest, NoMoreShowsItsTextAndLoadsNothing) {
     EXPECT_EQ(list->refreshLabel->text(), QStringLiteral("没有更多内容了..."));
 }
 
-TEST_F(PullRefreshTest, BaseRefreshEndsAfterTwoSecondsWithTheFooterUnderTheLastRow) {
+TEST_F(PullRefreshTest, BaseRefreshEndsAfterTwoSecondsWithTheFooterUnderTheLastRow)
+{
     show(true);
     ui::Time::clearLog();
     dragTo(52);
     release();
     ASSERT_TRUE(list->isLoading());
-    EXPECT_EQ(ui::Time::nominalDelays(QStringLiteral("after")), std::vector<double>{2.0});
+    EXPECT_EQ(ui::Time::nominalDelays(QStringLiteral("after")), std::vector<double> {2.0});
     ASSERT_TRUE(ui::testing::waitUntil([&] { return !list->isLoading(); }));
     ASSERT_TRUE(ui::testing::waitUntil([&] { return list->refreshLabel->text() == QStringLiteral("上拉刷新..."); }));
-    EXPECT_EQ(table()->contentInset(), ui::EdgeInsets{});
+    EXPECT_EQ(table()->contentInset(), ui::EdgeInsets {});
     EXPECT_FALSE(list->refreshArrow->isHidden());
     EXPECT_DOUBLE_EQ(list->refreshArrow->rotation(), 2 * M_PI);
     EXPECT_FALSE(list->refreshSpinner->isAnimating());
-    const QRectF lastRow = table()->rectForRowAtIndexPath(ui::IndexPath{0, 19});
+    const QRectF lastRow = table()->rectForRowAtIndexPath(ui::IndexPath {0, 19});
     EXPECT_EQ(list->refreshFooterView->frame(), QRectF(0, lastRow.bottom(), 320, 52));
     EXPECT_DOUBLE_EQ(lastRow.bottom(), table()->contentSize().height());
 
@@ -168,4 +183,4 @@ TEST_F(PullRefreshTest, BaseRefreshEndsAfterTwoSecondsWithTheFooterUnderTheLastR
     ui::testing::saveScreenshot(window.get(), QStringLiteral("pull_refresh_footer"));
 }
 
-}  // namespace
+} // namespace

@@ -74,7 +74,7 @@ TEST_F(IllegalInfoApiTest, LicenceQueryReadsPagesOfTen)
     EXPECT_EQ(first.vc_info[1].CLSJ, "2025-02-25 10:00:00");
 
     const IllegalInfoParser second = api.queryByLicence(2, "岵B", kZhangSanId);
-    EXPECT_EQ(serials(second), (std::vector<std::string>{"W0011", "W0012"}));
+    EXPECT_EQ(serials(second), (std::vector<std::string> {"W0011", "W0012"}));
     EXPECT_EQ(second.getTotal(), 12);
 
     const IllegalInfoParser third = api.queryByLicence(3, "岵B", kZhangSanId);
@@ -88,11 +88,9 @@ TEST_F(IllegalInfoApiTest, LicenceQueryReadsPagesOfTen)
     EXPECT_EQ(log[0].xtlb, "04");
     EXPECT_EQ(fake::testing::headerMember(log[0], "Fzjg"), "岵B");
     EXPECT_EQ(log[0].document,
-              "{\"pagenum\":\"1\",\"pagesize\":\"10\",\"v_clbj\":\"\",\"v_jkbj\":\"\",\"v_jszh\":\"" + kZhangSanId +
-                  "\"}\n");
+        "{\"pagenum\":\"1\",\"pagesize\":\"10\",\"v_clbj\":\"\",\"v_jkbj\":\"\",\"v_jszh\":\"" + kZhangSanId + "\"}\n");
     EXPECT_EQ(log[2].document,
-              "{\"pagenum\":\"3\",\"pagesize\":\"10\",\"v_clbj\":\"\",\"v_jkbj\":\"\",\"v_jszh\":\"" + kZhangSanId +
-                  "\"}\n");
+        "{\"pagenum\":\"3\",\"pagesize\":\"10\",\"v_clbj\":\"\",\"v_jkbj\":\"\",\"v_jszh\":\"" + kZhangSanId + "\"}\n");
 }
 
 TEST_F(IllegalInfoApiTest, PlateQueryAsksForUnpaidViolationsOnly)
@@ -100,8 +98,8 @@ TEST_F(IllegalInfoApiTest, PlateQueryAsksForUnpaidViolationsOnly)
     IllegalInfo_API api;
     const IllegalInfoParser parser = api.queryByPlate(1, "岵A", "A12345", "02");
     EXPECT_TRUE(api._success);
-    EXPECT_EQ(serials(parser), (std::vector<std::string>{"W0013", "W0001", "W0002", "W0005", "W0007", "W0010",
-                                                          "W0012"}));
+    EXPECT_EQ(
+        serials(parser), (std::vector<std::string> {"W0013", "W0001", "W0002", "W0005", "W0007", "W0010", "W0012"}));
     EXPECT_EQ(parser.getTotal(), 7);
     for (const IllegalInfoNode &node : parser.vc_info)
         EXPECT_EQ(node.JKBJ, "0") << node.XH;
@@ -110,8 +108,9 @@ TEST_F(IllegalInfoApiTest, PlateQueryAsksForUnpaidViolationsOnly)
     EXPECT_EQ(call.jkid, "X020");
     EXPECT_EQ(call.operation, "QueryData");
     EXPECT_EQ(fake::testing::headerMember(call, "Fzjg"), "岵A");
-    EXPECT_EQ(call.document, "{\"pagenum\":\"1\",\"pagesize\":\"10\",\"v_clbj\":\"\",\"v_hphm\":\"A12345\","
-                             "\"v_hpzl\":\"02\",\"v_jkbj\":\"0\"}\n");
+    EXPECT_EQ(call.document,
+        "{\"pagenum\":\"1\",\"pagesize\":\"10\",\"v_clbj\":\"\",\"v_hphm\":\"A12345\","
+        "\"v_hpzl\":\"02\",\"v_jkbj\":\"0\"}\n");
 
     // A vehicle without violations: the service accepts with total 0, which reads as a failure.
     const IllegalInfoParser none = api.queryByPlate(1, "岵A", "A00000", "02");
@@ -128,8 +127,8 @@ struct QueryFailure
     std::string reply; // scripted answer, or "" for the fault below
     bool drop;
     std::string error;
-    std::string code;    // of the returned parser
-    int total;           // of the returned parser
+    std::string code; // of the returned parser
+    int total;        // of the returned parser
 };
 
 TEST_F(IllegalInfoApiTest, QueryFailuresLeaveTheParserEmpty)
@@ -140,24 +139,22 @@ TEST_F(IllegalInfoApiTest, QueryFailuresLeaveTheParserEmpty)
         {"refusal without a message", "{\"Code\":\"3\"}", false, "{\"Code\":\"3\"}", "", 0},
         // Recorded pages of the violation queries (both answer alike).
         {"accepted without violations", fake::testing::replyFixture("X011", "total-0-with-no-rows"), false,
-         "JSON解析失败", "0", 0},
+            "JSON解析失败", "0", 0},
         {"accepted, message not JSON", fake::testing::replyFixture("X011", "a-message-that-is-not-json"), false,
-         "JSON解析失败", "0", 0},
-        {"accepted, a numeric row member", fake::testing::replyFixture("X011", "a-row-member-that-is-a-number"),
-         false, "JSON解析失败", "0", 2},
+            "JSON解析失败", "0", 0},
+        {"accepted, a numeric row member", fake::testing::replyFixture("X011", "a-row-member-that-is-a-number"), false,
+            "JSON解析失败", "0", 2},
     };
-    for (const QueryFailure &c : cases)
-    {
-        for (const bool byPlate : {false, true})
-        {
+    for (const QueryFailure &c : cases) {
+        for (const bool byPlate : {false, true}) {
             const char *jkid = byPlate ? "X020" : "X011";
             if (c.drop)
                 m_fake.service().injectFault(jkid, fake::Fault::dropConnection());
             else
                 m_fake.service().scriptReply(jkid, c.reply);
             IllegalInfo_API api;
-            const IllegalInfoParser parser =
-                byPlate ? api.queryByPlate(1, "岵A", "A12345", "02") : api.queryByLicence(1, "岵A", kZhangSanId);
+            const IllegalInfoParser parser
+                = byPlate ? api.queryByPlate(1, "岵A", "A12345", "02") : api.queryByLicence(1, "岵A", kZhangSanId);
             EXPECT_FALSE(api._success) << c.name << ' ' << jkid;
             EXPECT_EQ(api.error, c.error) << c.name << ' ' << jkid;
             EXPECT_TRUE(parser.vc_info.empty()) << c.name << ' ' << jkid;
@@ -175,18 +172,19 @@ TEST_F(IllegalInfoApiTest, ProcessingSendsTheLicenceRecordAndReturnsTheDecisionN
     EXPECT_EQ(api.error, "");
     EXPECT_EQ(decision, "990100000501");
 
-    EXPECT_EQ(interfacesCalled(), (std::vector<std::string>{"D010", "X021"}));
+    EXPECT_EQ(interfacesCalled(), (std::vector<std::string> {"D010", "X021"}));
     const std::vector<fake::CallRecord> log = calls();
     EXPECT_EQ(fake::testing::headerMember(log[0], "Fzjg"), "岵A") << "the licence is read with its own authority";
     EXPECT_EQ(log[0].document, "{\"SFZMHM\":\"" + kZhangSanId + "\"}\n");
     EXPECT_EQ(log[1].operation, "WriteData");
     EXPECT_EQ(fake::testing::headerMember(log[1], "Fzjg"), "岵C");
     // The record's contact address goes out twice and its mobile number as DH.
-    EXPECT_EQ(log[1].document, "{\"CZIP\":\"10.1.2.3\",\"DABH\":\"990100123456\",\"DH\":\"13900000001\","
-                               "\"DSR\":\"张三\",\"FZJG\":\"岵A\",\"JSZH\":\"990102199001011234\","
-                               "\"LXFS\":\"澜垣省澜阳市中城区示例路1号\",\"SJLY\":\"04\",\"XH\":\"W0001\","
-                               "\"YHDH\":\"demo01\",\"ZJCX\":\"C1\",\"ZSXXDZ\":\"澜垣省澜阳市中城区示例路1号\","
-                               "\"ZSXZQH\":\"990102\"}\n");
+    EXPECT_EQ(log[1].document,
+        "{\"CZIP\":\"10.1.2.3\",\"DABH\":\"990100123456\",\"DH\":\"13900000001\","
+        "\"DSR\":\"张三\",\"FZJG\":\"岵A\",\"JSZH\":\"990102199001011234\","
+        "\"LXFS\":\"澜垣省澜阳市中城区示例路1号\",\"SJLY\":\"04\",\"XH\":\"W0001\","
+        "\"YHDH\":\"demo01\",\"ZJCX\":\"C1\",\"ZSXXDZ\":\"澜垣省澜阳市中城区示例路1号\","
+        "\"ZSXZQH\":\"990102\"}\n");
 
     // The service now holds the violation as processed under that decision.
     const IllegalInfoParser page = api.queryByLicence(1, "岵A", kZhangSanId);
@@ -207,8 +205,8 @@ TEST_F(IllegalInfoApiTest, CameraViolationIsProcessedForTheChosenLicence)
     const std::string decision = api.processViolation(zhangSanLicence(), kZhangSanArchive, "W0013", "岵A");
     EXPECT_TRUE(api._success) << api.error;
     EXPECT_FALSE(decision.empty());
-    EXPECT_EQ(world().value("SELECT JSZH || '/' || JDSBH FROM violations WHERE XH = 'W0013'"),
-              kZhangSanId + "/" + decision);
+    EXPECT_EQ(
+        world().value("SELECT JSZH || '/' || JDSBH FROM violations WHERE XH = 'W0013'"), kZhangSanId + "/" + decision);
 }
 
 struct ArchiveCase
@@ -221,10 +219,10 @@ struct ArchiveCase
 
 TEST_F(IllegalInfoApiTest, ArchiveNumberMustMatchTheRecordBeforeAnythingIsWritten)
 {
-    const std::string letters =
-        "{\"Code\":\"0\",\"Message\":\"{\\\"total\\\":1,\\\"rows\\\":[{\\\"DABH\\\":\\\"ab1234\\\"}]}\"}";
-    const std::string emptyArchive =
-        "{\"Code\":\"0\",\"Message\":\"{\\\"total\\\":1,\\\"rows\\\":[{\\\"DABH\\\":\\\"\\\"}]}\"}";
+    const std::string letters
+        = "{\"Code\":\"0\",\"Message\":\"{\\\"total\\\":1,\\\"rows\\\":[{\\\"DABH\\\":\\\"ab1234\\\"}]}\"}";
+    const std::string emptyArchive
+        = "{\"Code\":\"0\",\"Message\":\"{\\\"total\\\":1,\\\"rows\\\":[{\\\"DABH\\\":\\\"\\\"}]}\"}";
     const std::vector<ArchiveCase> cases = {
         {"another number", "990100123457", "", false},
         {"a trailing blank", kZhangSanArchive + " ", "", false},
@@ -236,8 +234,7 @@ TEST_F(IllegalInfoApiTest, ArchiveNumberMustMatchTheRecordBeforeAnythingIsWritte
         {"licence query refused", kZhangSanArchive, "{\"Code\":\"1\",\"Message\":\"无此驾驶证\"}", false},
         {"record without archive number, nothing typed", "", emptyArchive, false},
     };
-    for (const ArchiveCase &c : cases)
-    {
+    for (const ArchiveCase &c : cases) {
         m_fake.service().clearCalls();
         if (c.dropD010)
             m_fake.service().injectFault("D010", fake::Fault::dropConnection());
@@ -247,7 +244,7 @@ TEST_F(IllegalInfoApiTest, ArchiveNumberMustMatchTheRecordBeforeAnythingIsWritte
         EXPECT_EQ(api.processViolation(zhangSanLicence(), c.typed, "W0001", "岵A"), "") << c.name;
         EXPECT_FALSE(api._success) << c.name;
         EXPECT_EQ(api.error, kMismatch) << c.name;
-        EXPECT_EQ(interfacesCalled(), std::vector<std::string>{"D010"}) << c.name;
+        EXPECT_EQ(interfacesCalled(), std::vector<std::string> {"D010"}) << c.name;
     }
     EXPECT_EQ(world().value("SELECT CLSJ FROM violations WHERE XH = 'W0001'"), "");
 }

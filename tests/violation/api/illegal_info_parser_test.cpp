@@ -56,8 +56,7 @@ TEST(IllegalInfoParserTest, EveryMemberGoesToTheFieldOfItsName)
 
 TEST(IllegalInfoParserTest, ReadsOnePageOfEveryRecordedReply)
 {
-    for (const auto &c : fake::testing::recordedCases("X011"))
-    {
+    for (const auto &c : fake::testing::recordedCases("X011")) {
         IllegalInfoParser parser;
         EXPECT_EQ(fake::testing::parseDifference(parser, &IllegalInfoParser::vc_info, c), "") << c.name;
         EXPECT_EQ(parser.getError(), "") << c.name;
@@ -68,7 +67,7 @@ TEST(IllegalInfoParserTest, RecordTextsFollowTheReadingRules)
 {
     IllegalInfoParser parser;
     ASSERT_TRUE(parser.parse(acceptedReply("{\"total\":2,\"rows\":[{\"XH\":\"W1\",\"CLSJ\":null,\"HCBJ\":true},"
-                                      "{\"XH\":\"W2\",\"JKBJ\":\"1\",\"C_WFXW\":\"违反信号灯通行\"}]}")));
+                                           "{\"XH\":\"W2\",\"JKBJ\":\"1\",\"C_WFXW\":\"违反信号灯通行\"}]}")));
     ASSERT_EQ(parser.vc_info.size(), 2u);
     EXPECT_EQ(parser.vc_info[0].XH, "W1");
     EXPECT_EQ(parser.vc_info[0].JKBJ, "") << "a row without JKBJ";
@@ -77,8 +76,9 @@ TEST(IllegalInfoParserTest, RecordTextsFollowTheReadingRules)
     EXPECT_EQ(parser.vc_info[1].XH, "W2");
     EXPECT_EQ(parser.vc_info[1].JKBJ, "1");
     EXPECT_EQ(parser.vc_info[1].C_WFXW, "违反信号灯通行");
-    EXPECT_EQ(parser.messageString, "{\"total\":2,\"rows\":[{\"XH\":\"W1\",\"CLSJ\":null,\"HCBJ\":true},"
-                                    "{\"XH\":\"W2\",\"JKBJ\":\"1\",\"C_WFXW\":\"违反信号灯通行\"}]}");
+    EXPECT_EQ(parser.messageString,
+        "{\"total\":2,\"rows\":[{\"XH\":\"W1\",\"CLSJ\":null,\"HCBJ\":true},"
+        "{\"XH\":\"W2\",\"JKBJ\":\"1\",\"C_WFXW\":\"违反信号灯通行\"}]}");
 }
 
 TEST(IllegalInfoParserTest, AppendsAndKeepsItsListOnFailure)

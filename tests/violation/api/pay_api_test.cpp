@@ -16,71 +16,83 @@
 namespace {
 
 // The address extracted from an answer, as a record of one field for the recorded replies.
-struct PayAddress {
+struct PayAddress
+{
     std::string address;
 };
 
-TEST(PayUrlExtraction, AnswersOfBothMethods) {
-    const service::jsonread::FieldTable<PayAddress> fields{SERVICE_FIELD(PayAddress, address)};
+TEST(PayUrlExtraction, AnswersOfBothMethods)
+{
+    const service::jsonread::FieldTable<PayAddress> fields {SERVICE_FIELD(PayAddress, address)};
     // The token answers of method 0 ("U002") and the direct answers of method 1 ("U003").
-    for (const auto& [interface, method] : {std::pair<const char*, int>{"U002", 0}, {"U003", 1}}) {
-        for (const auto& c : fake::testing::recordedCases(interface)) {
+    for (const auto &[interface, method] : {std::pair<const char *, int> {"U002", 0}, {"U003", 1}}) {
+        for (const auto &c : fake::testing::recordedCases(interface)) {
             const std::string address = Pay_API::extractPayUrl(c.reply, method);
-            EXPECT_EQ(fake::testing::outcomeDifference(c.expected, !address.empty(), "", 0,
-                                                       std::vector<PayAddress>{{address}}, fields),
-                      "")
+            EXPECT_EQ(fake::testing::outcomeDifference(
+                          c.expected, !address.empty(), "", 0, std::vector<PayAddress> {{address}}, fields),
+                "")
                 << interface << "/" << c.name;
         }
     }
 }
 
 // GET of address on loopback; the whole answer, "" when it cannot be fetched.
-std::string httpGet(const std::string& address) {
+std::string httpGet(const std::string &address)
+{
     const std::string prefix = "http://127.0.0.1:";
-    if (address.compare(0, prefix.size(), prefix) != 0) return "";
+    if (address.compare(0, prefix.size(), prefix) != 0)
+        return "";
     const std::size_t slash = address.find('/', prefix.size());
     const int port = std::stoi(address.substr(prefix.size(), slash - prefix.size()));
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
+    sockaddr_in addr {};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<uint16_t>(port));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     std::string answer;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0) {
         const std::string request = "GET " + address.substr(slash) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
         char buffer[1024];
         ssize_t n;
-        while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) answer.append(buffer, static_cast<std::size_t>(n));
+        while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
+            answer.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
     return answer;
 }
 
-class PayApiTest : public fake::testing::ApiTest {
+class PayApiTest : public fake::testing::ApiTest
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ApiTest::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         logIn("demo01");
         m_phone = NetSysUserVeh::instance()->userInfo().SJHM;
         ASSERT_FALSE(m_phone.empty());
     }
 
-    std::string orderDocument(const std::string& id, const std::string& jylx) const {
-        return R"({"FZJG":"岵A","ID":")" + id + R"(","JYLX":")" + jylx + R"(","MOBILEID":")" + m_phone +
-               R"(","ZFZD":"WAP"})" "\n";
+    std::string orderDocument(const std::string &id, const std::string &jylx) const
+    {
+        return R"({"FZJG":"岵A","ID":")" + id + R"(","JYLX":")" + jylx + R"(","MOBILEID":")" + m_phone
+            + R"(","ZFZD":"WAP"})"
+              "\n";
     }
 
     std::string m_phone;
 };
 
-TEST_F(PayApiTest, BothMethodsOrderTheFineAndOpenTheBankPage) {
-    const struct {
+TEST_F(PayApiTest, BothMethodsOrderTheFineAndOpenTheBankPage)
+{
+    const struct
+    {
         int method;
-        const char* jkid;
+        const char *jkid;
     } methods[] = {{0, "U002"}, {1, "U003"}};
-    for (const auto& m : methods) {
+    for (const auto &m : methods) {
         Pay_API api;
         const std::string url = api.getPayUrl(m.method, "3", "岵A", "990100000101");
         ASSERT_TRUE(api._success) << api.error;
@@ -95,7 +107,8 @@ TEST_F(PayApiTest, BothMethodsOrderTheFineAndOpenTheBankPage) {
     }
 }
 
-TEST_F(PayApiTest, RefusalsAndUnusableAnswers) {
+TEST_F(PayApiTest, RefusalsAndUnusableAnswers)
+{
     {
         // A business fee cannot go the direct way; nothing is sent.
         Pay_API api;
@@ -118,9 +131,9 @@ TEST_F(PayApiTest, RefusalsAndUnusableAnswers) {
         EXPECT_FALSE(api._success);
         EXPECT_EQ(api.error, "未找到该决定书");
     }
-    const char* unusable[] = {R"x({"Code":"0","Message":"javascript:alert(1)"})x", R"({"Code":"0","Message":""})",
-                              R"({"Code":"0","Message":"file:///etc/passwd"})"};
-    for (const char* reply : unusable) {
+    const char *unusable[] = {R"x({"Code":"0","Message":"javascript:alert(1)"})x", R"({"Code":"0","Message":""})",
+        R"({"Code":"0","Message":"file:///etc/passwd"})"};
+    for (const char *reply : unusable) {
         m_fake.service().scriptReply("U003", reply);
         Pay_API api;
         EXPECT_EQ(api.getPayUrl(1, "3", "岵A", "990100000101"), "") << reply;
@@ -134,4 +147,4 @@ TEST_F(PayApiTest, RefusalsAndUnusableAnswers) {
     }
 }
 
-}  // namespace
+} // namespace

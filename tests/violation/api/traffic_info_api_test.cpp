@@ -14,8 +14,7 @@
 namespace {
 
 class TrafficInfoApiTest : public fake::testing::ApiTest
-{
-};
+{ };
 
 TEST_F(TrafficInfoApiTest, SendsTheCityAsHeaderAuthorityAndReadsItsNews)
 {
@@ -55,13 +54,12 @@ TEST_F(TrafficInfoApiTest, FailuresGiveAnEmptyParserAndTheCallLayersError)
     };
     const std::vector<Case> cases = {
         {"refusal", [](fake::FakeService &f) { f.scriptReply("T084", R"({"Code":"2","Message":"服务暂停"})"); },
-         "服务暂停"},
+            "服务暂停"},
         {"dropped connection", [](fake::FakeService &f) { f.injectFault("T084", fake::Fault::dropConnection()); },
-         "网络或者服务器错误"},
+            "网络或者服务器错误"},
         {"http 500", [](fake::FakeService &f) { f.injectFault("T084", fake::Fault::http500()); }, "网络或者服务器错误"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         c.arrange(fake());
         TrafficInfoAPI api;
         const TrafficInfoParser parser = api.queryTrafficInfo("岵A");
