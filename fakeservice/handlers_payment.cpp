@@ -9,6 +9,7 @@
 #include "fakeservice/handler_table.h"
 #include "fakeservice/reply.h"
 #include "fakeservice/world.h"
+#include "service/xml_text.h"
 
 #include <json/value.h>
 
@@ -57,33 +58,6 @@ struct Order
     std::weak_ptr<World> world;
     bool paid = false;
 };
-
-std::string htmlEscaped(const std::string &text)
-{
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
 
 std::string page(const std::string &body)
 {
@@ -280,8 +254,9 @@ private:
         if (it == m_orders.end())
             return {"404 Not Found", page("<p>订单不存在</p>")};
         const Order &order = it->second;
-        std::string body = "<p>订单号：" + htmlEscaped(order.number) + "</p><p>支付金额："
-            + (order.amount.empty() ? std::string("按业务收费标准") : htmlEscaped(order.amount) + "元") + "</p>";
+        std::string body = "<p>订单号：" + service::xmlEscaped(order.number) + "</p><p>支付金额："
+            + (order.amount.empty() ? std::string("按业务收费标准") : service::xmlEscaped(order.amount) + "元")
+            + "</p>";
         if (order.paid)
             body += "<p>该订单已支付</p>";
         else
@@ -300,7 +275,7 @@ private:
                 return {"404 Not Found", page("<p>订单不存在</p>")};
             order = it->second;
         }
-        const std::string number = "<p>订单号：" + htmlEscaped(order.number) + "</p>";
+        const std::string number = "<p>订单号：" + service::xmlEscaped(order.number) + "</p>";
         if (order.paid)
             return {"200 OK", page("<p>该订单已支付</p>" + number)};
         // The world is marked outside the lock of the orders: a handler may be placing an order

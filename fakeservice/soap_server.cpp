@@ -2,6 +2,7 @@
 
 #include "service/settings.h"
 #include "service/soap_context.h"
+#include "service/xml_text.h"
 
 #include "soapBasicHttpBinding_USCOREIqvrOutServiceService.h"
 
@@ -23,31 +24,6 @@ namespace {
 
 // Requests are kept whole for the call log; beyond this the capture stops growing.
 constexpr std::size_t kMaxCapturedRequest = 32u * 1024u * 1024u;
-
-std::string xmlEscaped(const std::string &text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
 
 // The head of an HTTP response with status; with body, its Content-Length is given, else the body
 // ends with the connection.
@@ -331,8 +307,8 @@ std::string SoapServer::envelope(Operation op, const std::string &result, const 
     const std::string name = operationName(op);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:ns1=\""
-        + xmlEscaped(m_serviceNamespace) + "\">" + header + "<SOAP-ENV:Body><ns1:" + name + "Response><ns1:" + name
-        + "Result>" + xmlEscaped(result) + "</ns1:" + name + "Result></ns1:" + name
+        + service::xmlEscaped(m_serviceNamespace) + "\">" + header + "<SOAP-ENV:Body><ns1:" + name
+        + "Response><ns1:" + name + "Result>" + service::xmlEscaped(result) + "</ns1:" + name + "Result></ns1:" + name
         + "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>\r\n";
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/kit/exapi.h"
+#include "app/kit/navigation_steps.h"
 #include "licence/api/appointment_texts.h"
 #include "platform/controllers/navigation_controller.h"
 #include "platform/itemviews/table_view.h"
@@ -119,12 +120,8 @@ void DrvLicenseBizAppointController2::submit(ui::Button *)
             auto navigation = screen->navigationController();
             if (!navigation)
                 return;
-            // Back past the licence selection to the menu; a stack too short for that goes to its root.
-            const auto stack = navigation->viewControllers();
-            if (stack.size() >= 3)
-                navigation->popToViewController(stack[stack.size() - 3], true);
-            else
-                navigation->popToRootViewControllerAnimated(true);
+            // Back past the licence selection to the menu.
+            app::popToThirdFromTop(*navigation);
         });
 }
 

@@ -1,5 +1,7 @@
 #include "loopback_server.h"
 
+#include "service/xml_text.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -133,38 +135,13 @@ std::string httpResponse(int status, const std::string &body, const std::string 
         + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
-namespace {
-
-std::string xmlEscape(const std::string &s)
-{
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 std::string soapResultEnvelope(
     const std::string &ns, const std::string &op, const std::string &result, bool defaultNamespace)
 {
     const std::string body = defaultNamespace ? "<" + op + "Response xmlns=\"" + ns + "\"><" + op + "Result>"
-            + xmlEscape(result) + "</" + op + "Result></" + op + "Response>"
-                                              : "<ns1:" + op + "Response><ns1:" + op + "Result>" + xmlEscape(result)
-            + "</ns1:" + op + "Result></ns1:" + op + "Response>";
+            + service::xmlEscaped(result) + "</" + op + "Result></" + op + "Response>"
+                                              : "<ns1:" + op + "Response><ns1:" + op + "Result>"
+            + service::xmlEscaped(result) + "</ns1:" + op + "Result></ns1:" + op + "Response>";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:ns1=\""
         + ns + "\"><s:Body>" + body + "</s:Body></s:Envelope>";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/kit/storyboard_ids.h"
 #include "app/scenes/app_scenes.h"
 #include "fakeservice/world.h"
 #include "platform/controllers/navigation_controller.h"
@@ -11,7 +12,6 @@
 #include "platform/overlays/notice.h"
 #include "platform/testing/drivers.h"
 #include "violation/illegal_info_controller.h"
-#include "violation/scenes/violation_scene_ids.h"
 #include "violation/scenes/violation_scenes.h"
 
 namespace violationtest {
@@ -37,7 +37,7 @@ std::shared_ptr<IllegalInfoController> ViolationScreenTest::makeList()
 {
     return std::dynamic_pointer_cast<IllegalInfoController>(
         ui::Storyboard::named(app::scenes::kMainStoryboard)
-            .instantiateViewControllerWithIdentifier(violation::scenes::kIllegalInfo));
+            .instantiateViewControllerWithIdentifier(app::scenes::kViolationList));
 }
 
 std::shared_ptr<IllegalInfoController> ViolationScreenTest::push(std::shared_ptr<IllegalInfoController> list)

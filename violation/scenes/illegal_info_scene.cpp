@@ -54,9 +54,9 @@ void buildIllegalInfo(IllegalInfoController &screen)
 void registerIllegalInfoScene()
 {
     ui::Storyboard &board = ui::Storyboard::named(app::scenes::kMainStoryboard);
-    board.registerScene<IllegalInfoController>(kIllegalInfo, buildIllegalInfo);
-    board.defineSegue(kIllegalInfo, kIllegalInfoToPayment, ui::SegueKind::Push, kPayment);
-    board.defineSegue(kIllegalInfo, kIllegalInfoToProcess, ui::SegueKind::Push, kIllegalProcess);
+    board.registerScene<IllegalInfoController>(app::scenes::kViolationList, buildIllegalInfo);
+    board.defineSegue(app::scenes::kViolationList, kIllegalInfoToPayment, ui::SegueKind::Push, kPayment);
+    board.defineSegue(app::scenes::kViolationList, kIllegalInfoToProcess, ui::SegueKind::Push, kIllegalProcess);
 }
 
 } // namespace violation::scenes

@@ -4,9 +4,9 @@
 
 namespace violation::scenes {
 
-// MainStoryboard scenes: the violation list and processing, registered under their screen class
-// names, and the payment summary and the bank page.
-inline constexpr char kIllegalInfo[] = "IllegalInfoController";
+// MainStoryboard scenes: processing, registered under its screen class name, and the payment
+// summary and the bank page. The violation list is app::scenes::kViolationList, since the licence
+// and vehicle records lead to it too.
 inline constexpr char kIllegalProcess[] = "IllegalProcessController";
 inline constexpr char kPayment[] = "sbid_payment";
 inline constexpr char kWapPayment[] = "sbid_wapPayVew";
