@@ -10,6 +10,18 @@
 #include <string>
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRAFFIC_LEAK_CHECK 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define TRAFFIC_LEAK_CHECK 1
+#endif
+#ifdef TRAFFIC_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "platform/media/web_view.h"
 #include "platform/overlays/alert_view.h"
 #include "platform/overlays/menu_controller.h"
 #include "platform/overlays/notice.h"
@@ -102,6 +114,18 @@ Fixture::Fixture()
 }
 
 Fixture::~Fixture() = default;
+
+int Fixture::finishRun(int status)
+{
+    if (!WebView::isEngineLoaded())
+        return status;
+#ifdef TRAFFIC_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
+    removeHome();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 QString Fixture::home() const
 {

@@ -43,6 +43,12 @@ public:
     // Puts the per-test state back (called before every test; tests may call it too).
     void resetForTest();
 
+    // The end of a test program that ran with `status`. Once the web engine is loaded its threads
+    // run until the Qt application goes, which the fixture never destroys: the program then ends
+    // without running the static destructors under them (after a sanitizer build's leak check and
+    // the removal of the home). Otherwise returns `status` for an ordinary exit.
+    static int finishRun(int status);
+
 private:
     Fixture();
     ~Fixture();

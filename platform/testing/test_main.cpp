@@ -7,5 +7,5 @@ int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     ui::testing::Fixture::instance();
-    return RUN_ALL_TESTS();
+    return ui::testing::Fixture::finishRun(RUN_ALL_TESTS());
 }
