@@ -89,6 +89,16 @@ protected:
     }
 };
 
+// Every object of the application passes the alerts' filter, also those of libraries whose classes
+// carry no type information the undefined-behaviour sanitizer can read (Qt Quick's items in the web
+// engine's view): whether it is a widget is asked of its meta-object inside Qt, so that no inline
+// member of it is called here.
+bool inputBlocked(QObject *watched)
+{
+    QObject *widget = QWidget::staticMetaObject.cast(watched);
+    return widget != nullptr && AlertView::blocksInputTo(static_cast<QWidget *>(widget));
+}
+
 // While an alert is shown, the rest of its window takes no input: touches and keys meant for
 // anything outside the shown alerts of that window are dropped (the alert is modal).
 class AlertModality : public QObject
@@ -120,7 +130,7 @@ protected:
         default:
             return false;
         }
-        return watched->isWidgetType() && AlertView::blocksInputTo(static_cast<QWidget *>(watched));
+        return inputBlocked(watched);
     }
 };
 

@@ -132,15 +132,18 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_view && event->type() == QEvent::Resize && m_label && m_view) {
-            place(m_label, m_view);
+        // Compared as objects: the view may be half destroyed when its last events come.
+        if (watched == m_view.data() && event->type() == QEvent::Resize && m_label) {
+            if (auto *view = qobject_cast<View *>(watched)) {
+                place(m_label, view);
+            }
         }
         return false;
     }
 
 private:
     QPointer<QLabel> m_label;
-    QPointer<View> m_view;
+    QPointer<QObject> m_view;
 };
 
 ActivityBox *activityOf(const View *view)
