@@ -4,8 +4,12 @@
 
 #include <string>
 
+#include "app/kit/contact_change_controller.h"
+#include "business_screen_support.h"
 #include "business_screen_test.h"
 #include "business_steps.h"
+#include "fakeservice/fake_service.h"
+#include "fakeservice/world.h"
 #include "licence/drv_license_select_controller.h"
 #include "platform/itemviews/collection_view_controller.h"
 #include "platform/itemviews/table_view_cell.h"
@@ -16,6 +20,8 @@
 #include "platform/testing/screen_harness.h"
 #include "platform/views/text_field.h"
 #include "vehicle/select_vehicle_info_controller.h"
+#include "violation/payment_controller.h"
+#include "violation_road.h"
 
 namespace businesstest {
 
@@ -27,6 +33,24 @@ using ui::testing::ScreenHarness;
 constexpr int kAnswerTimeoutMs = 10000;
 
 } // namespace
+
+void WalkSteps::shot(const char *name)
+{
+    app.screenshot(m_shotPrefix + QString::fromLatin1(name));
+}
+
+void WalkSteps::payFromTheCard(FlowQueryController &screen, int section, const Fee &fee)
+{
+    tapCard(screen, section);
+    auto payment = app.waitForScreen<PaymentController>();
+    ASSERT_TRUE(payment);
+    expectFeePayment(*payment, fee.details, fee.amount, fee.jylx, fee.id);
+    const auto paid
+        = [&] { return app.fake().world().value("SELECT JFBJ FROM " + fee.flows + " WHERE ID = ?1", {fee.id}) == "1"; };
+    ASSERT_TRUE(payThroughTheWebView(app, *payment, paid, (m_shotPrefix + QStringLiteral("fee")).toStdString()));
+    ASSERT_TRUE(backTo(screen));
+    query(screen);
+}
 
 void expectRealNameGate(ui::CollectionViewController &menu, ui::NavigationController &navigation,
     const std::vector<const char *> &scenes, const QString &notice)
@@ -64,6 +88,18 @@ void typeInto(ui::TextField *field, const QString &text)
     ui::testing::focus(field);
     field->setText(QString());
     ui::testing::type(field, text);
+}
+
+bool fillContactChange(
+    ContactChangeController &screen, const QString &city, const QString &district, const ContactInput &input)
+{
+    if (!chooseCity(screen, city) || !chooseDistrict(screen, district))
+        return false;
+    typeInto(screen.XXDZ, input.address);
+    typeInto(screen.YZBM, input.postcode);
+    typeInto(screen.SJHM, input.mobile);
+    typeInto(screen.DZYX, input.email);
+    return true;
 }
 
 bool chooseLicence(DrvLicenseSelectController &select, int row)

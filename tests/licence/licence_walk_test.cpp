@@ -33,8 +33,6 @@
 #include "platform/views/label.h"
 #include "platform/views/text_field.h"
 #include "service/driver_license_api.h"
-#include "violation/payment_controller.h"
-#include "violation_road.h"
 #include "walk_steps.h"
 
 namespace {
@@ -60,28 +58,11 @@ QString detail(ui::TableViewCell *cell)
     return cell && cell->detailTextLabel() ? cell->detailTextLabel()->text() : QStringLiteral("<none>");
 }
 
-// The licence tab of the logged-in account, with the service's clock held so that the time slots
-// and the new applications' dates are known.
-class LicenceWalk : public businesstest::AppointmentScreenTest, protected businesstest::FlowQuerySteps
+// The licence tab of the logged-in account.
+class LicenceWalk : public businesstest::TabWalk<JZYW_Controller>
 {
 protected:
-    void SetUp() override
-    {
-        AppointmentScreenTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        navigation = tabs->navigationController();
-        ASSERT_TRUE(navigation);
-        menu = std::dynamic_pointer_cast<JZYW_Controller>(businesstest::openTab(*tabs, app::scenes::kLicenceMenu));
-        ASSERT_TRUE(menu);
-        ASSERT_EQ(app.applicationTop(), menu);
-    }
-
-    // Taps item `item` of the menu like a person; the screen it opened as a Screen, or null.
-    template <class Screen> std::shared_ptr<Screen> open(int item)
-    {
-        return std::dynamic_pointer_cast<Screen>(businesstest::tapMenuItem(*menu, *navigation, item));
-    }
+    LicenceWalk() : TabWalk(app::scenes::kLicenceMenu, QStringLiteral("walk_licence_")) { }
 
     // Opens the selection through item `item`, chooses 张三's licence and passes its archive number;
     // the business screen as a Screen, or null. `shotName` names a screenshot of the selection
@@ -97,20 +78,9 @@ protected:
         }
         return std::dynamic_pointer_cast<Screen>(businesstest::nextWithArchiveNumber(*select, kArchive));
     }
-
-    void shot(const char *name) { app.screenshot(QStringLiteral("walk_licence_") + QString::fromLatin1(name)); }
-
-    std::shared_ptr<JZYW_Controller> menu;
-    std::shared_ptr<ui::NavigationController> navigation;
 };
 
-// 李四 (demo02) has not passed the real-name check.
-class UnverifiedLicenceWalk : public LicenceWalk
-{
-protected:
-    QString account() const override { return QStringLiteral("demo02"); }
-    QString password() const override { return QStringLiteral("demo456"); }
-};
+using UnverifiedLicenceWalk = businesstest::AsUnverified<LicenceWalk>;
 
 TEST_F(UnverifiedLicenceWalk, FindsTheReissuesContactChangeAndQueryClosed)
 {
@@ -227,14 +197,8 @@ TEST_F(LicenceWalk, ReissuesALostLicenceAndPaysItsFeeFromTheBusinessQuery)
 
     // Its card leads to the payment of its fee, paid on the bank's page; the next query shows it
     // paid and the other one still unpaid.
-    tapCard(*queryScreen, 1);
-    auto payment = app.waitForScreen<PaymentController>();
-    ASSERT_TRUE(payment);
-    expectFeePayment(*payment, QStringLiteral("驾驶证遗失补证"), QStringLiteral("10元"), "2", id);
-    const auto paid = [&] { return app.fake().world().value("SELECT JFBJ FROM drv_flows WHERE ID = ?1", {id}) == "1"; };
-    ASSERT_TRUE(businesstest::payThroughTheWebView(app, *payment, paid, "walk_licence_fee"));
-    ASSERT_TRUE(businesstest::backTo(*queryScreen));
-    query(*queryScreen);
+    ASSERT_NO_FATAL_FAILURE(payFromTheCard(
+        *queryScreen, 1, {QStringLiteral("驾驶证遗失补证"), QStringLiteral("10元"), "2", id, "drv_flows"}));
     ASSERT_EQ(queryScreen->drvFlowInfo().vc_info.size(), 2u);
     EXPECT_EQ(card(*queryScreen, 1, &BizInfo_Cell::C_JFBJ), QStringLiteral("1"));
     EXPECT_EQ(card(*queryScreen, 2, &BizInfo_Cell::C_JFBJ), QStringLiteral("0"));
@@ -249,11 +213,8 @@ TEST_F(LicenceWalk, ChangesTheContactDataThroughTheSelectionAndTheRecordHoldsThe
     ASSERT_TRUE(ui::testing::waitUntil([&] { return change->XZQH_City->text() == QStringLiteral("澜阳市"); }));
     EXPECT_EQ(change->XZQH_Town->text(), QStringLiteral("中城区"));
 
-    ASSERT_TRUE(businesstest::chooseCity(*change, QStringLiteral("垣川市")));
-    ASSERT_TRUE(businesstest::chooseDistrict(*change, QStringLiteral("南岸区")));
-    businesstest::typeInto(change->XXDZ, QStringLiteral("示例大道100号2单元"));
-    businesstest::typeInto(change->YZBM, QStringLiteral("999003"));
-    businesstest::typeInto(change->DZYX, QStringLiteral("new.mail@example.com"));
+    ASSERT_TRUE(businesstest::fillContactChange(
+        *change, QStringLiteral("垣川市"), QStringLiteral("南岸区"), businesstest::validContactInput()));
     shot("contact_change");
     businesstest::submitContact(*change);
     EXPECT_EQ(answerMessageBox(), QStringLiteral("变更成功"));

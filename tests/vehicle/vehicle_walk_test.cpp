@@ -35,8 +35,6 @@
 #include "vehicle/veh_lic_change_info_controller.h"
 #include "vehicle/veh_ywyy_controller.h"
 #include "vehicle/ywyy_info_cell.h"
-#include "violation/payment_controller.h"
-#include "violation_road.h"
 #include "walk_steps.h"
 
 namespace {
@@ -58,28 +56,11 @@ const QString kEngineTail = QStringLiteral("123456");
 const QString kOwner = QStringLiteral("990102199001011234");
 const char *const kMobile = "13900000001";
 
-// The vehicle tab of the logged-in account, with the service's clock held so that the time slots
-// and the new applications' dates are known.
-class VehicleWalk : public businesstest::AppointmentScreenTest, protected businesstest::FlowQuerySteps
+// The vehicle tab of the logged-in account.
+class VehicleWalk : public businesstest::TabWalk<CLYW_Controller>
 {
 protected:
-    void SetUp() override
-    {
-        AppointmentScreenTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        navigation = tabs->navigationController();
-        ASSERT_TRUE(navigation);
-        menu = std::dynamic_pointer_cast<CLYW_Controller>(businesstest::openTab(*tabs, app::scenes::kVehicleMenu));
-        ASSERT_TRUE(menu);
-        ASSERT_EQ(app.applicationTop(), menu);
-    }
-
-    // Taps item `item` of the menu like a person; the screen it opened as a Screen, or null.
-    template <class Screen> std::shared_ptr<Screen> open(int item)
-    {
-        return std::dynamic_pointer_cast<Screen>(businesstest::tapMenuItem(*menu, *navigation, item));
-    }
+    VehicleWalk() : TabWalk(app::scenes::kVehicleMenu, QStringLiteral("walk_vehicle_")) { }
 
     // Opens the selection through item `item`, chooses 岵A12345 and proves its ownership; the business
     // screen as a Screen, or null. `shotName` names a screenshot of the selection filled in (none
@@ -96,20 +77,10 @@ protected:
         }
         return std::dynamic_pointer_cast<Screen>(businesstest::nextWithOwnership(*select, kEngineTail, kOwner));
     }
-
-    void shot(const char *name) { app.screenshot(QStringLiteral("walk_vehicle_") + QString::fromLatin1(name)); }
-
-    std::shared_ptr<CLYW_Controller> menu;
-    std::shared_ptr<ui::NavigationController> navigation;
 };
 
-// 李四 (demo02) has not passed the real-name check; his vehicle 岵B22222 is bound.
-class UnverifiedVehicleWalk : public VehicleWalk
-{
-protected:
-    QString account() const override { return QStringLiteral("demo02"); }
-    QString password() const override { return QStringLiteral("demo456"); }
-};
+// 李四's vehicle 岵B22222 is bound to demo02.
+using UnverifiedVehicleWalk = businesstest::AsUnverified<VehicleWalk>;
 
 TEST_F(UnverifiedVehicleWalk, FindsAllButTheBookingAndTheAppointmentListClosed)
 {
@@ -179,14 +150,8 @@ TEST_F(VehicleWalk, ReissuesThePlatesAndPaysTheirFeeFromTheBusinessQuery)
 
     // Its card leads to the payment of its fee, paid on the bank's page; the next query shows it
     // paid.
-    tapCard(*queryScreen, 1);
-    auto payment = app.waitForScreen<PaymentController>();
-    ASSERT_TRUE(payment);
-    expectFeePayment(*payment, QStringLiteral("补领号牌"), QStringLiteral("15"), "1", id);
-    const auto paid = [&] { return app.fake().world().value("SELECT JFBJ FROM veh_flows WHERE ID = ?1", {id}) == "1"; };
-    ASSERT_TRUE(businesstest::payThroughTheWebView(app, *payment, paid, "walk_vehicle_fee"));
-    ASSERT_TRUE(businesstest::backTo(*queryScreen));
-    query(*queryScreen);
+    ASSERT_NO_FATAL_FAILURE(
+        payFromTheCard(*queryScreen, 1, {QStringLiteral("补领号牌"), QStringLiteral("15"), "1", id, "veh_flows"}));
     ASSERT_EQ(queryScreen->vehFlowInfo().vc_info.size(), 3u);
     EXPECT_EQ(queryScreen->vehFlowInfo().vc_info[0].ID, id);
     EXPECT_EQ(card(*queryScreen, 1, &BizInfoVeh_Cell::JFBJ), QStringLiteral("已缴费"));
@@ -264,12 +229,8 @@ TEST_F(VehicleWalk, ChangesTheOwnersContactDataAndShowsThemOnTheNextVisit)
     EXPECT_EQ(change->XZQH_City->text(), QStringLiteral("澜阳市"));
     EXPECT_EQ(change->XZQH_Town->text(), QStringLiteral("中城区"));
 
-    ASSERT_TRUE(businesstest::chooseCity(*change, QStringLiteral("垣川市")));
-    ASSERT_TRUE(businesstest::chooseDistrict(*change, QStringLiteral("南岸区")));
-    businesstest::typeInto(change->XXDZ, QStringLiteral("示例大道100号2单元"));
-    businesstest::typeInto(change->YZBM, QStringLiteral("999003"));
-    businesstest::typeInto(change->SJHM, QString::fromLatin1(kMobile));
-    businesstest::typeInto(change->DZYX, QStringLiteral("new.mail@example.com"));
+    ASSERT_TRUE(businesstest::fillContactChange(*change, QStringLiteral("垣川市"), QStringLiteral("南岸区"),
+        businesstest::validContactInput(QString::fromLatin1(kMobile))));
     shot("contact_change");
     businesstest::submitContact(*change);
     EXPECT_EQ(answerMessageBox(), QStringLiteral("变更成功"));
