@@ -8,6 +8,17 @@
 
 namespace ui {
 
+namespace {
+
+// Sends the item's action from the first responder up the chain; false when none performs it.
+bool sendFromFirstResponder(const MenuItem &item)
+{
+    Responder *first = Responder::firstResponder();
+    return first != nullptr && first->sendAction(item.action, nullptr);
+}
+
+} // namespace
+
 MenuController &MenuController::shared()
 {
     static MenuController *menu = new MenuController();
@@ -72,10 +83,11 @@ void MenuController::setMenuVisible(bool visible, bool)
     m_offered = std::move(offered);
     auto *menu = new QMenu(m_view->window());
     menu->setObjectName(QStringLiteral("editMenu"));
-    for (std::size_t i = 0; i < m_offered.size(); ++i) {
-        QAction *action = menu->addAction(m_offered[i].title);
-        const int index = static_cast<int>(i);
-        QObject::connect(action, &QAction::triggered, menu, [this, index] { trigger(index); });
+    // A click on an item hides the menu (which forgets what it offered) before the item's action
+    // is triggered, so each action carries its item.
+    for (const MenuItem &item : m_offered) {
+        QAction *action = menu->addAction(item.title);
+        QObject::connect(action, &QAction::triggered, menu, [item] { sendFromFirstResponder(item); });
     }
     QObject::connect(menu, &QMenu::aboutToHide, menu, [this, menu] {
         if (m_menu.data() == menu) {
@@ -112,8 +124,7 @@ bool MenuController::trigger(int index)
     }
     const MenuItem item = m_offered[static_cast<std::size_t>(index)];
     setMenuVisible(false, false);
-    Responder *first = Responder::firstResponder();
-    return first != nullptr && first->sendAction(item.action, nullptr);
+    return sendFromFirstResponder(item);
 }
 
 QMenu *MenuController::menuWidget() const

@@ -169,12 +169,14 @@ void TableAlert::layoutPanel()
     }
     const int rows = std::min(kMostRowsShown, m_table->numberOfRowsInSection(0));
     const double tableHeight = rows * m_table->rowHeight();
-    const double height = std::min<double>(kTitleHeight + tableHeight + kButtonHeight, m_overlay->height() - 40);
-    const double visibleTable = std::max(0.0, height - kTitleHeight - kButtonHeight);
+    // Without a title the rows start at the panel's top.
+    const double titleHeight = m_title.isEmpty() ? 0 : kTitleHeight;
+    const double height = std::min<double>(titleHeight + tableHeight + kButtonHeight, m_overlay->height() - 40);
+    const double visibleTable = std::max(0.0, height - titleHeight - kButtonHeight);
     m_panel->setFrame(
         QRectF((m_overlay->width() - kPanelWidth) / 2, (m_overlay->height() - height) / 2, kPanelWidth, height));
-    m_table->setFrame(QRectF(0, kTitleHeight, kPanelWidth, visibleTable));
-    m_cancel->setGeometry(0, static_cast<int>(kTitleHeight + visibleTable), static_cast<int>(kPanelWidth),
+    m_table->setFrame(QRectF(0, titleHeight, kPanelWidth, visibleTable));
+    m_cancel->setGeometry(0, static_cast<int>(titleHeight + visibleTable), static_cast<int>(kPanelWidth),
         static_cast<int>(kButtonHeight));
 }
 

@@ -1,10 +1,12 @@
 #include "platform/testing/drivers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/overlays/alert_view.h"
+#include "platform/overlays/menu_controller.h"
 #include "platform/overlays/notice.h"
 #include "platform/runtime/time_scale.h"
 #include "platform/views/text_field.h"
@@ -107,6 +110,23 @@ void drag(QWidget *widget, const QPointF &from, const QPointF &to, int steps)
         QApplication::sendEvent(widget, &move);
     }
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+}
+
+bool chooseMenuItem(const QString &title)
+{
+    QMenu *menu = MenuController::shared().menuWidget();
+    if (menu == nullptr) {
+        return false;
+    }
+    const QList<QAction *> actions = menu->actions();
+    const auto found
+        = std::find_if(actions.begin(), actions.end(), [&title](QAction *action) { return action->text() == title; });
+    if (found == actions.end()) {
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(*found).center());
+    pump();
+    return true;
 }
 
 void focus(TextField *field)

@@ -36,6 +36,9 @@ void tapAt(QWidget *widget, const QPointF &point);
 void longPress(QWidget *widget, const QPointF &point, double seconds);
 // A drag on `widget` from `from` to `to` (widget coordinates) in `steps` moves, then release.
 void drag(QWidget *widget, const QPointF &from, const QPointF &to, int steps = 5);
+// Clicks the item titled `title` of the edit menu shown, as a user's click on it; false when no
+// menu is shown or it has no such item.
+bool chooseMenuItem(const QString &title);
 
 // Makes the field first responder as a click into it would.
 void focus(TextField *field);

@@ -12,32 +12,32 @@
 
 namespace businesstest {
 
-ShownDialog FlowQueryScreenTest::tapChoice(FlowQueryController &screen, int row)
+ShownDialog FlowQuerySteps::tapChoice(FlowQueryController &screen, int row)
 {
     EXPECT_TRUE(ui::testing::tapRow(screen.tableView(), ui::IndexPath::forRow(row, 0)));
     return shownDialog();
 }
 
-void FlowQueryScreenTest::choose(FlowQueryController &screen, int row, int pick)
+void FlowQuerySteps::choose(FlowQueryController &screen, int row, int pick)
 {
     tapChoice(screen, row);
     ASSERT_TRUE(ui::testing::pickTableAlertRow(pick));
 }
 
-void FlowQueryScreenTest::query(FlowQueryController &screen)
+void FlowQuerySteps::query(FlowQueryController &screen)
 {
     ui::testing::tapButton(screen.view(), QStringLiteral("查询"));
     ASSERT_TRUE(ui::testing::waitUntil([&] { return !screen.queryRunning(); }, 10000));
     ui::testing::pump();
 }
 
-QString FlowQueryScreenTest::rowText(FlowQueryController &screen, int row)
+QString FlowQuerySteps::rowText(FlowQueryController &screen, int row)
 {
     ui::TableViewCell *cell = screen.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(row, 0));
     return cell ? cell->textLabel()->text() : QStringLiteral("<no row>");
 }
 
-void FlowQueryScreenTest::tapCard(FlowQueryController &screen, int section)
+void FlowQuerySteps::tapCard(FlowQueryController &screen, int section)
 {
     ASSERT_TRUE(ui::testing::tapRow(screen.tableView(), ui::IndexPath::forRow(0, section)));
     ui::testing::pump(20);
@@ -68,7 +68,7 @@ void FlowQueryScreenTest::expectRefusalEmptiesTheCards(
     EXPECT_EQ(screen.tableView()->numberOfSections(), 1);
 }
 
-void FlowQueryScreenTest::expectFeePayment(PaymentController &payment, const QString &details, const QString &amount,
+void FlowQuerySteps::expectFeePayment(PaymentController &payment, const QString &details, const QString &amount,
     const std::string &jylx, const std::string &id)
 {
     EXPECT_EQ(payment.txtPayDetails->text(), details);

@@ -19,7 +19,9 @@ class PaymentController;
 
 namespace businesstest {
 
-class FlowQueryScreenTest : public BusinessScreenTest
+// The steps of a user on a query screen, for the query screens' tests and the walks through the
+// menus.
+class FlowQuerySteps
 {
 protected:
     // Taps choice row `row`; the dialog it opens, as shown.
@@ -61,15 +63,20 @@ protected:
         return shown;
     }
 
+    // The payment screen shows `details` and `amount`, offers one method, and orders payment of
+    // business type jylx (authority 岵A) for the application `id`.
+    static void expectFeePayment(PaymentController &payment, const QString &details, const QString &amount,
+        const std::string &jylx, const std::string &id);
+};
+
+class FlowQueryScreenTest : public BusinessScreenTest, protected FlowQuerySteps
+{
+protected:
     // Taps the query button twice in a row: the second tap comes while the first query runs and
     // is ignored, so interface jkid is called once.
     void expectSecondTapIgnored(FlowQueryController &screen, const std::string &jkid);
     // A refusal of interface jkid with `message`: the next query empties the cards.
     void expectRefusalEmptiesTheCards(FlowQueryController &screen, const std::string &jkid, const QString &message);
-    // The payment screen shows `details` and `amount`, offers one method, and orders payment of
-    // business type jylx (authority 岵A) for the application `id`.
-    static void expectFeePayment(PaymentController &payment, const QString &details, const QString &amount,
-        const std::string &jylx, const std::string &id);
     // Pays on the payment screen by its one method: the order (U002), the bank page paid, then
     // back on `screen`.
     void payAndReturn(PaymentController &payment, ui::ViewController &screen);

@@ -82,6 +82,42 @@ bool pullUp(IllegalInfoController &list)
     return list.items().size() > before || !list.hasMore;
 }
 
+std::shared_ptr<WapPaymentController> payThroughTheWebView(app::testing::AppHarness &app, PaymentController &payment,
+    const std::function<bool()> &paid, const std::string &shots)
+{
+    shot(app, shots, "payment");
+    ui::testing::tapButton(payment.view(), QStringLiteral("确认支付"));
+    auto bank = app.waitForScreen<WapPaymentController>(10000);
+    if (!bank || !bank->payWebView) {
+        ADD_FAILURE() << "the bank page did not open: " << app.alertMessage().toStdString();
+        return nullptr;
+    }
+    ui::WebView *web = bank->payWebView;
+    if (!ui::testing::waitUntil([&] { return web->pageTitle() == QStringLiteral("网上支付"); }, kPageTimeoutMs)
+        || !web->engineView()) {
+        ADD_FAILURE() << "the bank page did not load " << bank->url_string;
+        return nullptr;
+    }
+    // The page of the engine's view, which the module made (the test program links the engine to
+    // read the page as a user sees it).
+    auto *engine = qobject_cast<QWebEngineView *>(web->engineView());
+    if (!engine) {
+        ADD_FAILURE() << "the web view shows no engine page";
+        return nullptr;
+    }
+    QWebEnginePage *page = engine->page();
+    EXPECT_TRUE(ui::testing::waitUntil([&] { return pageText(page).contains(QStringLiteral("确认支付")); }, 10000));
+    shot(app, shots, "bank");
+
+    // The user presses the page's button; the bank marks the order paid.
+    page->runJavaScript(QStringLiteral("document.querySelector('form button').click()"));
+    EXPECT_TRUE(ui::testing::waitUntil(paid, kPageTimeoutMs)) << bank->url_string;
+    EXPECT_TRUE(ui::testing::waitUntil([&] { return pageText(page).contains(QStringLiteral("支付成功")); }, 10000));
+    shot(app, shots, "bank_paid");
+
+    return bank;
+}
+
 std::string processAndPay(app::testing::AppHarness &app, IllegalInfoController &list, int section,
     const std::string &archiveNumber, const std::string &shots)
 {
@@ -116,37 +152,10 @@ std::string processAndPay(app::testing::AppHarness &app, IllegalInfoController &
         return "";
     }
     EXPECT_EQ(payment->paidId(), decision);
-    shot(app, shots, "payment");
-    ui::testing::tapButton(payment->view(), QStringLiteral("确认支付"));
-    auto bank = app.waitForScreen<WapPaymentController>(10000);
-    if (!bank || !bank->payWebView) {
-        ADD_FAILURE() << "the bank page did not open: " << app.alertMessage().toStdString();
-        return "";
-    }
-    ui::WebView *web = bank->payWebView;
-    if (!ui::testing::waitUntil([&] { return web->pageTitle() == QStringLiteral("网上支付"); }, kPageTimeoutMs)
-        || !web->engineView()) {
-        ADD_FAILURE() << "the bank page did not load " << bank->url_string;
-        return "";
-    }
-    // The page of the engine's view, which the module made (the test program links the engine to
-    // read the page as a user sees it).
-    auto *engine = qobject_cast<QWebEngineView *>(web->engineView());
-    if (!engine) {
-        ADD_FAILURE() << "the web view shows no engine page";
-        return "";
-    }
-    QWebEnginePage *page = engine->page();
-    EXPECT_TRUE(ui::testing::waitUntil([&] { return pageText(page).contains(QStringLiteral("确认支付")); }, 10000));
-    shot(app, shots, "bank");
-
-    // The user presses the page's button; the bank marks the fine paid.
-    page->runJavaScript(QStringLiteral("document.querySelector('form button').click()"));
     const auto paid
         = [&] { return app.fake().world().value("SELECT JKBJ FROM violations WHERE JDSBH = ?1", {decision}) == "1"; };
-    EXPECT_TRUE(ui::testing::waitUntil(paid, kPageTimeoutMs)) << decision;
-    EXPECT_TRUE(ui::testing::waitUntil([&] { return pageText(page).contains(QStringLiteral("支付成功")); }, 10000));
-    shot(app, shots, "bank_paid");
+    if (!payThroughTheWebView(app, *payment, paid, shots))
+        return "";
 
     // Back through the payment and the processing to the list.
     auto navigation = list.navigationController();

@@ -3,6 +3,7 @@
 // payment and the bank page, walked as a user walks it, for the end-to-end tests of the licence
 // and vehicle screens.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 
 class IllegalInfoController;
 class MainTabBarViewController;
+class PaymentController;
+class WapPaymentController;
 
 namespace ui {
 class ViewController;
@@ -24,6 +27,14 @@ std::shared_ptr<ui::ViewController> openFromHub(app::testing::AppHarness &app, M
 // Drags the violation list up, screen by screen, until it has pulled past its end and loaded the
 // next page (or has no more to load); false when nothing happened within a few drags.
 bool pullUp(IllegalInfoController &list);
+
+// On the payment screen: presses "确认支付" like a user, waits for the bank's page in the web view,
+// presses the page's "确认支付" and waits until `paid` tells that the service took the payment and
+// the page says "支付成功". The bank page shown then, or null (and a failed test) when a step did
+// not come.
+// `shots` prefixes the screenshots of the payment and the bank page ("" for none).
+std::shared_ptr<WapPaymentController> payThroughTheWebView(app::testing::AppHarness &app, PaymentController &payment,
+    const std::function<bool()> &paid, const std::string &shots);
 
 // Taps the unprocessed violation of section `section` of the list, processes it with the first
 // bound licence and its archive number `archiveNumber`, goes on to the payment, orders it with the

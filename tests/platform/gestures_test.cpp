@@ -167,6 +167,17 @@ TEST_F(GestureTest, MenuItemActionTravelsUpTheChainToTheScreen)
     EXPECT_FALSE(menu.trigger(0));
 }
 
+TEST_F(GestureTest, AClickOnTheShownItemSendsItsAction)
+{
+    ui::testing::longPress(buttonOf(2), QPointF(100, 20), 1.5);
+    ui::MenuController &menu = ui::MenuController::shared();
+    ASSERT_TRUE(menu.isMenuVisible());
+    EXPECT_FALSE(ui::testing::chooseMenuItem(QStringLiteral("复制")));
+    ASSERT_TRUE(ui::testing::chooseMenuItem(QStringLiteral("删除")));
+    EXPECT_EQ(screen->deleted, std::vector<int> {3});
+    EXPECT_FALSE(menu.isMenuVisible());
+}
+
 TEST_F(GestureTest, AMenuLeftUpByAScreenThatIsGoneReachesNothing)
 {
     ui::testing::longPress(buttonOf(1), QPointF(100, 20), 1.5);

@@ -91,6 +91,18 @@ TEST_F(TableAlertTest, RowTapClosesFirstThenCallsBackWithTheTagAndRowTextStillRe
     EXPECT_TRUE(watch.expired()); // released after it closed
 }
 
+TEST_F(TableAlertTest, ADialogWithoutATitleShowsItsRowsFromTheTop)
+{
+    for (const QString &title : {QStringLiteral("请选择车辆"), QString()}) {
+        SCOPED_TRACE(title.toStdString());
+        auto dialog = makeDialog(title, {QStringLiteral("岵A12345")});
+        dialog->show();
+        ASSERT_TRUE(dialog->tableView());
+        EXPECT_EQ(dialog->tableView()->frame().top(), title.isEmpty() ? 0.0 : 50.0);
+        ASSERT_TRUE(ui::testing::cancelTableAlert());
+    }
+}
+
 TEST_F(TableAlertTest, CancelClosesThenCallsTheCancelCallback)
 {
     auto dialog = makeDialog(QStringLiteral(""), {}); // an empty list shows no rows

@@ -16,13 +16,14 @@ namespace vehicle::scenes {
 
 namespace {
 
-// A tappable row showing the picked value, `lines` lines high, with its design text.
-ui::TableViewCell *pickCell(const QString &designText, int lines)
+// A tappable row showing the picked value, `lines` lines high in a font of `fontSize`, with its
+// design text.
+ui::TableViewCell *pickCell(const QString &designText, int lines, double fontSize)
 {
     auto *cell = new ui::TableViewCell(ui::TableViewCellStyle::Default);
     cell->setAccessoryType(ui::TableViewCellAccessory::DisclosureIndicator);
     cell->textLabel()->setText(designText);
-    cell->textLabel()->setFont(ui::systemFont(15));
+    cell->textLabel()->setFont(ui::systemFont(fontSize));
     cell->textLabel()->setNumberOfLines(lines);
     cell->setPreferredHeight(lines > 1 ? 12.0 + 22.0 * lines : 44.0);
     return cell;
@@ -31,9 +32,10 @@ ui::TableViewCell *pickCell(const QString &designText, int lines)
 void buildBizAppoint(BizAppointController &c)
 {
     using app::scenes::action;
-    c.select_bldd_Cell = pickCell(QStringLiteral("请选择业务办理地点"), 3);
-    // A slot's date, name and counts may take two lines.
-    c.select_yycc_Cell = pickCell(QStringLiteral("请选择预约场次"), 2);
+    c.select_bldd_Cell = pickCell(QStringLiteral("请选择业务办理地点"), 3, 15);
+    // A slot's date, name and counts fit one line in the smaller font (two lines for longer
+    // counts), so the counts are not broken apart.
+    c.select_yycc_Cell = pickCell(QStringLiteral("请选择预约场次"), 2, 13);
     c.tableView()->setStaticSections({
         {{c.select_bldd_Cell}, QStringLiteral("办理地点"), QString()},
         {{c.select_yycc_Cell}, QStringLiteral("预约场次"), QString()},
