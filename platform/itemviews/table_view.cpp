@@ -131,23 +131,25 @@ double TableView::footerHeightFor(const QString &title) const
     return m_style == TableViewStyle::Grouped ? kGroupedGap : 0;
 }
 
-bool TableView::readSection(
-    int s, const QPointer<TableView> &guard, TableSectionShape &shape, std::vector<TableViewCell *> *cells)
+bool TableView::readSection(int s, const QPointer<TableView> &guard, TableSectionShape &shape,
+    std::vector<TableViewCell *> *cells, bool &unchanged)
 {
     const bool useStatic = m_dataSource == nullptr;
-    shape.clear();
     const int rowCount = std::max(0,
         useStatic ? static_cast<int>(m_static[s].cells.size()) : m_dataSource->tableViewNumberOfRowsInSection(this, s));
     if (!guard) {
         return false;
     }
-    shape.headerTitle = useStatic ? m_static[s].headerTitle : m_dataSource->tableViewTitleForHeaderInSection(this, s);
-    shape.footerTitle = useStatic ? m_static[s].footerTitle : m_dataSource->tableViewTitleForFooterInSection(this, s);
+    QString header = useStatic ? m_static[s].headerTitle : m_dataSource->tableViewTitleForHeaderInSection(this, s);
+    QString footer = useStatic ? m_static[s].footerTitle : m_dataSource->tableViewTitleForFooterInSection(this, s);
     if (!guard) {
         return false;
     }
-    shape.headerHeight = headerHeightFor(s, shape.headerTitle);
-    shape.footerHeight = footerHeightFor(shape.footerTitle);
+    TableSectionRewrite rewrite(shape);
+    const double headerHeight = headerHeightFor(s, header);
+    const double footerHeight = footerHeightFor(footer);
+    rewrite.setHeader(std::move(header), headerHeight);
+    rewrite.setFooter(std::move(footer), footerHeight);
     for (int r = 0; r < rowCount; ++r) {
         const IndexPath path {s, r};
         TableViewCell *cell = nullptr;
@@ -174,8 +176,9 @@ bool TableView::readSection(
         } else if (cell != nullptr && cell->preferredHeight() > 0) {
             height = cell->preferredHeight();
         }
-        shape.addRow(std::max(0.0, height));
+        rewrite.addRow(std::max(0.0, height));
     }
+    unchanged = rewrite.finish();
     return true;
 }
 
@@ -222,13 +225,19 @@ void TableView::reloadData()
     // A static table takes every cell now; a dynamic one only those of the rows in view, below.
     const bool allRows = hasStaticContent();
     std::vector<TableViewCell *> cells;
+    // Each section is read over the shape of the one before it; an equal one lengthens its run.
     TableSectionShape shape;
     for (int s = 0; s < sectionCount; ++s) {
         const std::size_t firstCell = cells.size();
-        if (!readSection(s, guard, shape, allRows ? &cells : nullptr)) {
+        bool unchanged = false;
+        if (!readSection(s, guard, shape, allRows ? &cells : nullptr, unchanged)) {
             return;
         }
-        m_layout.appendSection(shape);
+        if (unchanged && s > 0) {
+            m_layout.repeatLastSection();
+        } else {
+            m_layout.appendSection(shape);
+        }
         for (std::size_t c = firstCell; c < cells.size(); ++c) {
             m_live.put(IndexPath {s, static_cast<int>(c - firstCell)}, cells[c]);
         }
@@ -266,7 +275,8 @@ void TableView::insertSections(int section, int count)
     }
     std::vector<TableSectionShape> shapes(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        if (!readSection(section + i, guard, shapes[static_cast<std::size_t>(i)], nullptr)) {
+        bool unchanged = false;
+        if (!readSection(section + i, guard, shapes[static_cast<std::size_t>(i)], nullptr, unchanged)) {
             return;
         }
     }

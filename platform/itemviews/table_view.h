@@ -163,11 +163,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The shape of section `s` as the data source and the delegate give it (false when the table
-    // went away meanwhile, which `guard`, made by the caller for the whole read, tells). For a
-    // static table `cells` receives the section's cells.
-    bool readSection(
-        int s, const QPointer<TableView> &guard, TableSectionShape &shape, std::vector<TableViewCell *> *cells);
+    // Reads the shape of section `s` as the data source and the delegate give it over `shape`
+    // (false when the table went away meanwhile, which `guard`, made by the caller for the whole
+    // read, tells); `unchanged` tells whether `shape` stayed as it was. For a static table `cells`
+    // receives the section's cells.
+    bool readSection(int s, const QPointer<TableView> &guard, TableSectionShape &shape,
+        std::vector<TableViewCell *> *cells, bool &unchanged);
     double headerHeightFor(int section, const QString &title) const;
     double footerHeightFor(const QString &title) const;
     void ensureLoaded();
