@@ -54,7 +54,7 @@ void AppDelegate::installServicePaths()
 bool AppDelegate::applicationDidFinishLaunching()
 {
     const std::optional<QString> path = EXAPI::getDataBaseFile();
-    CodeTableDB::instance()->open(path ? ui::text::toUtf8(*path) : std::string());
+    CodeTableDB::instance()->openOnFirstQuery(path ? ui::text::toUtf8(*path) : std::string());
     return true;
 }
 

@@ -25,7 +25,8 @@ public:
     // device identifier there. runApplication calls it; so do the app's test programs.
     static void installServicePaths();
 
-    // Opens the code-table database at the resource path; the result is not looked at.
+    // Opens the code-table database at the resource path when it is first queried; the result is
+    // not looked at.
     bool applicationDidFinishLaunching() override;
     // Closes the code-table database.
     void applicationWillTerminate() override;

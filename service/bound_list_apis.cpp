@@ -25,7 +25,7 @@ template <class Record> std::vector<Record> queryBoundList(BaseSoapActionAPI &ap
     if (api.checkResult(reply) != 1)
         return list;
     service::jsonread::Reply envelope;
-    const bool wellFormed = service::jsonread::readReply(reply, envelope);
+    const bool wellFormed = service::jsonread::readReply(reply, envelope, service::jsonread::ReadInner::RowsOnly);
     if (wellFormed && envelope.total < 1)
         return list; // an accepted empty list
     if (!wellFormed || !service::jsonread::readRows(envelope, Record::fields(), list))

@@ -99,6 +99,30 @@ CodeTableDB *CodeTableDB::instance()
 bool CodeTableDB::open(const std::string &path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_pendingPath.reset();
+    return openLocked(path);
+}
+
+void CodeTableDB::openOnFirstQuery(const std::string &path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    m_pendingPath = path;
+}
+
+sqlite3 *CodeTableDB::connectionLocked()
+{
+    if (m_pendingPath) {
+        const std::string path = std::move(*m_pendingPath);
+        m_pendingPath.reset();
+        openLocked(path);
+    }
+    return m_db;
+}
+
+bool CodeTableDB::openLocked(const std::string &path)
+{
     if (m_db != nullptr) {
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -116,6 +140,7 @@ bool CodeTableDB::open(const std::string &path)
 void CodeTableDB::close()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_pendingPath.reset();
     sqlite3_close(m_db);
     m_db = nullptr;
 }
@@ -123,17 +148,17 @@ void CodeTableDB::close()
 std::vector<std::string> CodeTableDB::cityNames()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    Statement statement(m_db, kCitySql, {});
+    Statement statement(connectionLocked(), kCitySql, {});
     return firstColumn(statement);
 }
 
 std::vector<std::pair<std::string, std::string>> CodeTableDB::districtsLocked(const std::string &cityName)
 {
     std::vector<std::pair<std::string, std::string>> rows;
-    Statement city(m_db, kCityCodeSql, {cityName});
+    Statement city(connectionLocked(), kCityCodeSql, {cityName});
     if (!city.next())
         return rows;
-    Statement districts(m_db, kDistrictsSql, {city.text(0), cityLevelPattern()});
+    Statement districts(connectionLocked(), kDistrictsSql, {city.text(0), cityLevelPattern()});
     while (districts.next())
         rows.emplace_back(districts.text(0), districts.text(1));
     return rows;
@@ -160,7 +185,7 @@ std::string CodeTableDB::districtCode(const std::string &cityName, const std::st
 std::string CodeTableDB::authorityCode(const std::string &divisionOrArchive)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    Statement statement(m_db, kAuthoritySql, {service::utf8Prefix(divisionOrArchive, kAreaPrefixLength)});
+    Statement statement(connectionLocked(), kAuthoritySql, {service::utf8Prefix(divisionOrArchive, kAreaPrefixLength)});
     return firstValue(statement);
 }
 
@@ -168,7 +193,7 @@ std::vector<HPZL_Node> CodeTableDB::plateTypes()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<HPZL_Node> types;
-    Statement statement(m_db, kPlateTypesSql, {});
+    Statement statement(connectionLocked(), kPlateTypesSql, {});
     while (statement.next())
         types.push_back(HPZL_Node {statement.text(0), statement.text(1)});
     return types;
@@ -177,13 +202,13 @@ std::vector<HPZL_Node> CodeTableDB::plateTypes()
 std::string CodeTableDB::cityNameOfDivision(const std::string &divisionCode)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    Statement statement(m_db, kCityOfDivisionSql, {service::utf8Prefix(divisionCode, kAreaPrefixLength)});
+    Statement statement(connectionLocked(), kCityOfDivisionSql, {service::utf8Prefix(divisionCode, kAreaPrefixLength)});
     return firstValue(statement);
 }
 
 std::string CodeTableDB::districtName(const std::string &divisionCode)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    Statement statement(m_db, kDistrictNameSql, {divisionCode});
+    Statement statement(connectionLocked(), kDistrictNameSql, {divisionCode});
     return firstValue(statement);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +28,12 @@ public:
     // an empty path is not created: the open fails. On failure prints "数据库打开失败!" on the
     // error stream and returns false; queries then give empty results.
     bool open(const std::string &path);
-    // Closes the connection; later queries give empty results until the next open.
+    // Opens the database at `path` as open() does (message included), but only when a query first
+    // needs it: a start that asks nothing of the code tables does not pay for starting the
+    // database. Closes a former connection now.
+    void openOnFirstQuery(const std::string &path);
+    // Closes the connection (and forgets an open still waiting for a query); later queries give
+    // empty results until the next open.
     void close();
 
     // Names of the province's cities, in row order (a name stored twice is listed twice).
@@ -55,7 +61,12 @@ private:
     // (code, name) of the districts of the named city, city-level codes left out, in row order;
     // the caller holds m_mutex.
     std::vector<std::pair<std::string, std::string>> districtsLocked(const std::string &cityName);
+    // The caller holds m_mutex.
+    bool openLocked(const std::string &path);
+    // The connection, opened first when an open waits for a query; the caller holds m_mutex.
+    sqlite3 *connectionLocked();
 
     sqlite3 *m_db = nullptr;
+    std::optional<std::string> m_pendingPath;
     std::mutex m_mutex;
 };

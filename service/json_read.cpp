@@ -6,6 +6,7 @@
 #include <json/writer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -118,6 +119,182 @@ bool readInner(Reply &out)
     return true;
 }
 
+// Reads an inner document of the plain shape (ReadInner::RowsOnly) into rows, or gives up (false)
+// at the first thing outside it, leaving the reading to jsoncpp. It takes only what jsoncpp reads
+// to the same texts: strings without a backslash or a control character (whose bytes jsoncpp
+// keeps as they are), the literals, integers without sign, leading zero or more than nine
+// digits, and the four blanks jsoncpp skips; a comment, an escape, a number of another form, a
+// nested value, a repeated "rows" or "total" or anything after the document all give up.
+class PlainReader
+{
+public:
+    PlainReader(const std::string &text, PlainRows &out)
+        : m_p(text.data()), m_end(text.data() + text.size()), m_out(out)
+    { }
+
+    bool read(int &total)
+    {
+        bool haveRows = false;
+        bool haveTotal = false;
+        if (!take('{'))
+            return false;
+        do {
+            std::size_t key = 0;
+            std::size_t keyLength = 0;
+            if (!string(key, keyLength) || !take(':'))
+                return false;
+            const std::string_view name(m_out.text.data() + key, keyLength);
+            if (name == "rows") {
+                if (haveRows || !rows())
+                    return false;
+                haveRows = true;
+            } else if (name == "total") {
+                if (haveTotal || !integer(total))
+                    return false;
+                haveTotal = true;
+            } else if (!plainValue()) {
+                return false;
+            }
+        } while (take(','));
+        if (!take('}'))
+            return false;
+        skipBlanks();
+        return m_p == m_end && haveRows && haveTotal;
+    }
+
+private:
+    std::size_t offset() const { return static_cast<std::size_t>(m_p - m_out.text.data()); }
+
+    void skipBlanks()
+    {
+        while (m_p != m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
+            ++m_p;
+    }
+
+    bool take(char c)
+    {
+        skipBlanks();
+        if (m_p == m_end || *m_p != c)
+            return false;
+        ++m_p;
+        return true;
+    }
+
+    bool literal(std::string_view word)
+    {
+        if (static_cast<std::size_t>(m_end - m_p) < word.size() || std::string_view(m_p, word.size()) != word)
+            return false;
+        m_p += word.size();
+        return true;
+    }
+
+    bool string(std::size_t &begin, std::size_t &length)
+    {
+        if (!take('"'))
+            return false;
+        begin = offset();
+        for (; m_p != m_end; ++m_p) {
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (c == '"') {
+                length = offset() - begin;
+                ++m_p;
+                return true;
+            }
+            if (c == '\\' || c < 0x20)
+                return false;
+        }
+        return false;
+    }
+
+    // A string, true, false (their text) or null (no text).
+    bool text(std::size_t &begin, std::size_t &length)
+    {
+        skipBlanks();
+        if (m_p != m_end && *m_p == '"')
+            return string(begin, length);
+        begin = offset();
+        if (literal("true") || literal("false")) {
+            length = offset() - begin;
+            return true;
+        }
+        length = 0;
+        return literal("null");
+    }
+
+    bool integer(int &value)
+    {
+        skipBlanks();
+        const char *first = m_p;
+        value = 0;
+        while (m_p != m_end && *m_p >= '0' && *m_p <= '9' && m_p - first < 9)
+            value = value * 10 + (*m_p++ - '0');
+        const std::ptrdiff_t digits = m_p - first;
+        if (digits == 0 || (digits > 1 && *first == '0'))
+            return false;
+        // What follows must end the number: another digit, a point or an exponent gives up.
+        return m_p == m_end
+            || !(std::isdigit(static_cast<unsigned char>(*m_p)) || *m_p == '.' || *m_p == 'e' || *m_p == 'E');
+    }
+
+    bool plainValue()
+    {
+        skipBlanks();
+        int number = 0;
+        std::size_t begin = 0;
+        std::size_t length = 0;
+        if (m_p != m_end && *m_p >= '0' && *m_p <= '9')
+            return integer(number);
+        return text(begin, length);
+    }
+
+    bool rows()
+    {
+        if (!take('['))
+            return false;
+        if (take(']'))
+            return true;
+        do {
+            skipBlanks();
+            if (!literal("null")) {
+                if (!take('{'))
+                    return false;
+                if (!take('}')) {
+                    do {
+                        PlainRows::Member member;
+                        if (!string(member.key, member.keyLength) || !take(':')
+                            || !text(member.value, member.valueLength))
+                            return false;
+                        m_out.members.push_back(member);
+                    } while (take(','));
+                    if (!take('}'))
+                        return false;
+                }
+            }
+            m_out.rowEnds.push_back(m_out.members.size());
+        } while (take(','));
+        return take(']');
+    }
+
+    const char *m_p;
+    const char *m_end;
+    PlainRows &m_out;
+};
+
+// The plain reading of out.message, when it has the plain shape.
+bool readPlainInner(Reply &out)
+{
+    auto rows = std::make_shared<PlainRows>();
+    rows->text = out.message;
+    rows->members.reserve(64);
+    int total = 0;
+    if (!PlainReader(rows->text, *rows).read(total))
+        return false;
+    out.innerIsJson = true;
+    out.total = total;
+    out.plain = std::move(rows);
+    return true;
+}
+
 } // namespace
 
 bool parseJson(const std::string &text, Json::Value &out, bool *trailing)
@@ -206,7 +383,7 @@ bool integerOf(const Json::Value &obj, const char *key, int &out)
     }
 }
 
-bool readReply(const std::string &replyText, Reply &out)
+bool readReply(const std::string &replyText, Reply &out, ReadInner inner)
 {
     out = Reply();
     Json::Value root;
@@ -236,6 +413,8 @@ bool readReply(const std::string &replyText, Reply &out)
         out.malformed = true;
         return false;
     }
+    if (inner == ReadInner::RowsOnly && readPlainInner(out))
+        return true;
     return readInner(out);
 }
 
@@ -260,6 +439,32 @@ const Json::Value *usableRows(const Reply &reply, int total)
     if (static_cast<long long>(total) > static_cast<long long>(rows->size()) + kMaxMissingRows)
         return nullptr;
     return rows;
+}
+
+const PlainRows *usablePlainRows(const Reply &reply, int total)
+{
+    if (total < 1 || !reply.plain)
+        return nullptr;
+    if (static_cast<long long>(total) > static_cast<long long>(reply.plain->rowEnds.size()) + kMaxMissingRows)
+        return nullptr;
+    return reply.plain.get();
+}
+
+void plainRowTexts(
+    const PlainRows &rows, std::size_t row, const std::vector<SortedKey> &keys, std::vector<std::string_view> &texts)
+{
+    texts.assign(keys.size(), std::string_view());
+    if (row >= rows.rowEnds.size())
+        return;
+    const char *text = rows.text.data();
+    for (std::size_t m = row == 0 ? 0 : rows.rowEnds[row - 1]; m < rows.rowEnds[row]; ++m) {
+        const PlainRows::Member &member = rows.members[m];
+        const std::string_view key(text + member.key, member.keyLength);
+        const auto it = std::lower_bound(
+            keys.begin(), keys.end(), key, [](const SortedKey &k, std::string_view name) { return k.key < name; });
+        if (it != keys.end() && it->key == key)
+            texts[it->field] = std::string_view(text + member.value, member.valueLength);
+    }
 }
 
 bool textRange(const Json::Value &value, const char *&begin, const char *&end)

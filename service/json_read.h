@@ -21,6 +21,7 @@
 #include <json/value.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,23 @@ template <class Record> using FieldTable = std::vector<Field<Record>>;
 #name, &Record::name                                                                                           \
     }
 
+// The rows of an inner document as ranges of its text, read without making jsoncpp values (see
+// ReadInner::RowsOnly). Row r has members [rowEnds[r-1], rowEnds[r]) (from 0 for row 0); a row
+// that is null has none.
+struct PlainRows
+{
+    struct Member
+    {
+        std::size_t key = 0;
+        std::size_t keyLength = 0;
+        std::size_t value = 0; // the member's text: a string's bytes, "true"/"false", empty for null
+        std::size_t valueLength = 0;
+    };
+    std::string text;
+    std::vector<Member> members;
+    std::vector<std::size_t> rowEnds;
+};
+
 // What the envelope of one reply says (the steps before the rows are read).
 struct Reply
 {
@@ -85,17 +103,31 @@ struct Reply
     bool accepted = false;    // code is exactly "0"
     std::string message;      // text of "Message" (read only when accepted)
     bool innerIsJson = false; // message is a JSON text
-    Json::Value inner;        // message as a jsoncpp value (null when it is not JSON)
+    Json::Value inner;        // message as a jsoncpp value (null when it is not JSON or read plainly)
     int total = 0;            // integer of inner "total"
     bool malformed = false;   // a member did not fit the reading rules
+    // The rows, when the inner document was read plainly (inner is then null).
+    std::shared_ptr<const PlainRows> plain;
+};
+
+// How readReply reads the inner document. Document: as jsoncpp values, in out.inner. RowsOnly,
+// for a caller that reads nothing but the rows: a document of the shape the service's lists have
+// ({"rows": [objects or nulls whose members are strings without escapes, null, true or false],
+// "total": integer} with blanks between the tokens, in any member order, and other members of
+// plain values) is read as plain rows, many times faster and to the same records; any other
+// document is read as with Document.
+enum class ReadInner
+{
+    Document,
+    RowsOnly
 };
 
 // Reads the envelope of reply. Returns true when "Code" is "0" and everything read is well
 // formed; out then holds the message, the inner document and the total (the rows are read from
-// out.inner by readRows and readSingleRow). On a refusal out holds hasCode and code; on a
-// malformed reply (a "Message" that is JSON followed by more text among them) out.malformed is
-// true. Takes the parse kept by keepAcceptedReply when reply is the text it was kept for.
-bool readReply(const std::string &reply, Reply &out);
+// out.inner or out.plain by readRows and readSingleRow). On a refusal out holds hasCode and code;
+// on a malformed reply (a "Message" that is JSON followed by more text among them) out.malformed
+// is true. Takes the parse kept by keepAcceptedReply when reply is the text it was kept for.
+bool readReply(const std::string &reply, Reply &out, ReadInner inner = ReadInner::Document);
 
 namespace detail {
 
@@ -127,6 +159,23 @@ const Json::Value *usableRows(const Reply &reply, int total);
 // The text of a member's value as a byte range: a string's bytes, "true"/"false" for a boolean,
 // empty for null. False for a number, array or object.
 bool textRange(const Json::Value &value, const char *&begin, const char *&end);
+
+// The plain rows of an accepted reply under the list rule's checks (as usableRows). Null when the
+// reply was not read plainly or the rows are not usable.
+const PlainRows *usablePlainRows(const Reply &reply, int total);
+
+// The texts of plain row `row` against keys: texts[field] for every key, empty where the member is
+// missing or null (the last of duplicate members counts), all empty past the rows present.
+void plainRowTexts(
+    const PlainRows &rows, std::size_t row, const std::vector<SortedKey> &keys, std::vector<std::string_view> &texts);
+
+// Sets the fields of record to texts (as plainRowTexts gives them).
+template <class Record>
+void fillPlainRecord(const std::vector<std::string_view> &texts, const FieldTable<Record> &fields, Record &record)
+{
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        (record.*(fields[f].member)).assign(texts[f].data(), texts[f].size());
+}
 
 // Walks row against keys (sorted by sortKeys): text(field, begin, end) is called once for every
 // key, with an empty range where the member is missing or null. False, after calls for the keys
@@ -180,6 +229,19 @@ bool fillRecord(
 // was well formed. Returns false (list unchanged) when total < 1 or the rows are malformed.
 template <class Record> bool readRows(const Reply &reply, const FieldTable<Record> &fields, std::vector<Record> &list)
 {
+    if (reply.plain) {
+        const PlainRows *rows = detail::usablePlainRows(reply, reply.total);
+        if (!rows)
+            return false;
+        const std::vector<detail::SortedKey> keys = detail::sortedKeysOf(fields);
+        std::vector<std::string_view> texts;
+        list.reserve(list.size() + static_cast<std::size_t>(reply.total));
+        for (std::size_t i = 0; i < static_cast<std::size_t>(reply.total); ++i) {
+            detail::plainRowTexts(*rows, i, keys, texts);
+            detail::fillPlainRecord(texts, fields, list.emplace_back());
+        }
+        return true;
+    }
     const Json::Value *rows = detail::usableRows(reply, reply.total);
     if (!rows)
         return false;
@@ -210,6 +272,19 @@ bool readPresentRows(const Reply &reply, const FieldTable<Record> &fields, std::
 {
     if (reply.total < 1)
         return false;
+    if (reply.plain) {
+        const PlainRows *rows = detail::usablePlainRows(reply, 1);
+        if (!rows)
+            return false;
+        const std::vector<detail::SortedKey> keys = detail::sortedKeysOf(fields);
+        std::vector<std::string_view> texts;
+        list.reserve(list.size() + rows->rowEnds.size());
+        for (std::size_t i = 0; i < rows->rowEnds.size(); ++i) {
+            detail::plainRowTexts(*rows, i, keys, texts);
+            detail::fillPlainRecord(texts, fields, list.emplace_back());
+        }
+        return true;
+    }
     const Json::Value *rows = detail::usableRows(reply, 1);
     if (!rows)
         return false;
@@ -231,7 +306,7 @@ template <class Record>
 bool readList(const std::string &replyText, const FieldTable<Record> &fields, std::vector<Record> &list)
 {
     Reply reply;
-    return readReply(replyText, reply) && readRows(reply, fields, list);
+    return readReply(replyText, reply, ReadInner::RowsOnly) && readRows(reply, fields, list);
 }
 
 // The single-record rule for an accepted reply: total exactly 1; the fields of record get the
@@ -240,6 +315,15 @@ template <class Record> bool readSingleRow(const Reply &reply, const FieldTable<
 {
     if (reply.total != 1)
         return false;
+    if (reply.plain) {
+        const PlainRows *rows = detail::usablePlainRows(reply, 1);
+        if (!rows)
+            return false;
+        std::vector<std::string_view> texts;
+        detail::plainRowTexts(*rows, 0, detail::sortedKeysOf(fields), texts);
+        detail::fillPlainRecord(texts, fields, record);
+        return true;
+    }
     const Json::Value *rows = detail::usableRows(reply, 1);
     if (!rows)
         return false;
@@ -256,7 +340,7 @@ template <class Record> bool readSingleRow(const Reply &reply, const FieldTable<
 template <class Record> bool readSingle(const std::string &replyText, const FieldTable<Record> &fields, Record &record)
 {
     Reply reply;
-    return readReply(replyText, reply) && readSingleRow(reply, fields, record);
+    return readReply(replyText, reply, ReadInner::RowsOnly) && readSingleRow(reply, fields, record);
 }
 
 } // namespace service::jsonread

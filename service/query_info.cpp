@@ -21,14 +21,15 @@ int QueryInfo::getTotal() const
     return total;
 }
 
-bool QueryInfo::readEnvelope(const std::string &reply, service::jsonread::Reply &out)
+bool QueryInfo::readEnvelope(
+    const std::string &reply, service::jsonread::Reply &out, service::jsonread::ReadInner inner)
 {
-    const bool ok = service::jsonread::readReply(reply, out);
+    const bool ok = service::jsonread::readReply(reply, out, inner);
     if (out.hasCode)
         code = out.code;
     if (!ok)
         return false;
-    // The rows are read from out.inner, never from the message text.
+    // The rows are read from out.inner or out.plain, never from the message text.
     messageString = std::move(out.message);
     total = out.total;
     return true;

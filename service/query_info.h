@@ -47,7 +47,7 @@ protected:
         std::vector<Record> &list, bool keepRoot = true)
     {
         service::jsonread::Reply r;
-        if (!readEnvelope(reply, r))
+        if (!readEnvelope(reply, r, innerFor(keepRoot)))
             return false;
         const bool read = service::jsonread::readRows(r, fields, list);
         keepInner(r, keepRoot);
@@ -61,7 +61,7 @@ protected:
         std::vector<Record> &list, bool keepRoot = true)
     {
         service::jsonread::Reply r;
-        if (!readEnvelope(reply, r))
+        if (!readEnvelope(reply, r, innerFor(keepRoot)))
             return false;
         Record record {};
         const bool read = service::jsonread::readSingleRow(r, fields, record);
@@ -72,8 +72,14 @@ protected:
     }
 
     // Steps of both rules before the rows: reads the envelope and records code, messageString and
-    // total as far as the reply allows. True when accepted and well formed.
-    bool readEnvelope(const std::string &reply, service::jsonread::Reply &out);
+    // total as far as the reply allows. True when accepted and well formed. A parser that keeps
+    // no inner document reads it with RowsOnly.
+    bool readEnvelope(const std::string &reply, service::jsonread::Reply &out,
+        service::jsonread::ReadInner inner = service::jsonread::ReadInner::Document);
+    static service::jsonread::ReadInner innerFor(bool keepRoot)
+    {
+        return keepRoot ? service::jsonread::ReadInner::Document : service::jsonread::ReadInner::RowsOnly;
+    }
 
     // After the rows of an accepted reply were read: with keepRoot, its inner document becomes
     // jsonRoot (moved out of r).

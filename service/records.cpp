@@ -23,7 +23,7 @@ bool JZXX_Info::operator==(const JZXX_Info &other) const
 bool parseJZXXInfo(JZXX_Info &record, const std::string &reply)
 {
     service::jsonread::Reply envelope;
-    const bool wellFormed = service::jsonread::readReply(reply, envelope);
+    const bool wellFormed = service::jsonread::readReply(reply, envelope, service::jsonread::ReadInner::RowsOnly);
     if (!service::replyCodeRead(envelope))
         return false;
     record.Code = envelope.code;

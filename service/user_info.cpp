@@ -27,7 +27,7 @@ NetSysUserVeh::UserInfo::~UserInfo() = default;
 bool NetSysUserVeh::UserInfo::parse(const std::string &reply)
 {
     service::jsonread::Reply envelope;
-    const bool wellFormed = service::jsonread::readReply(reply, envelope);
+    const bool wellFormed = service::jsonread::readReply(reply, envelope, service::jsonread::ReadInner::RowsOnly);
     if (!service::replyCodeRead(envelope))
         return false;
     code = envelope.code;

@@ -16,26 +16,11 @@ void TableSectionShape::clear()
     rows.clear();
 }
 
-void TableSectionShape::addRow(double height)
-{
-    if (!rows.empty() && rows.back().height == height) {
-        ++rows.back().count;
-        return;
-    }
-    rows.push_back(RowRun {rowCount(), 1, rowsHeight(), height});
-}
-
 const TableSectionShape::RowRun &TableSectionShape::runOf(int row) const
 {
     const auto after
         = std::upper_bound(rows.begin(), rows.end(), row, [](int r, const RowRun &run) { return r < run.first; });
     return *(after - 1);
-}
-
-bool operator==(const TableSectionShape &a, const TableSectionShape &b)
-{
-    return a.headerHeight == b.headerHeight && a.footerHeight == b.footerHeight && a.rows == b.rows
-        && a.headerTitle == b.headerTitle && a.footerTitle == b.footerTitle;
 }
 
 // ---- layout ---------------------------------------------------------------------------------
@@ -44,16 +29,6 @@ void TableLayout::clear()
 {
     m_runs.clear();
     m_height = 0;
-}
-
-void TableLayout::appendSection(const TableSectionShape &shape)
-{
-    if (!m_runs.empty() && m_runs.back().shape == shape) {
-        ++m_runs.back().count;
-    } else {
-        m_runs.push_back(SectionRun {sectionCount(), 1, m_height, shape.height(), shape});
-    }
-    m_height += m_runs.back().extent;
 }
 
 void TableLayout::insertSections(int at, const std::vector<TableSectionShape> &shapes)

@@ -34,8 +34,22 @@ struct TableSectionShape
 
     // Empties the shape (keeping the room of its row runs).
     void clear();
-    // Appends one row of `height`.
-    void addRow(double height);
+    // Appends one row of `height`. Inline: a reload calls it for every row of the table.
+    void addRow(double height)
+    {
+        if (!rows.empty() && rows.back().height == height) {
+            ++rows.back().count;
+            return;
+        }
+        // Filled in place: a run built aside and copied in stalls on every section of a reload.
+        const int first = rowCount();
+        const double top = rowsHeight();
+        RowRun &run = rows.emplace_back();
+        run.first = first;
+        run.count = 1;
+        run.top = top;
+        run.height = height;
+    }
     int rowCount() const { return rows.empty() ? 0 : rows.back().first + rows.back().count; }
     double rowsHeight() const { return rows.empty() ? 0 : rows.back().top + rows.back().count * rows.back().height; }
     // Header, rows and footer.
@@ -43,8 +57,85 @@ struct TableSectionShape
     // The run that holds `row` (which must be a row of the section).
     const RowRun &runOf(int row) const;
 
-    friend bool operator==(const TableSectionShape &a, const TableSectionShape &b);
+    // The cheap fields first: a reload compares every section with the one before it.
+    friend bool operator==(const TableSectionShape &a, const TableSectionShape &b)
+    {
+        return a.headerHeight == b.headerHeight && a.footerHeight == b.footerHeight && a.rows == b.rows
+            && a.headerTitle.size() == b.headerTitle.size() && a.footerTitle.size() == b.footerTitle.size()
+            && (a.headerTitle.isEmpty() || a.headerTitle == b.headerTitle)
+            && (a.footerTitle.isEmpty() || a.footerTitle == b.footerTitle);
+    }
     friend bool operator!=(const TableSectionShape &a, const TableSectionShape &b) { return !(a == b); }
+};
+
+// Reads a section over the shape of the section before it, changing only what differs, and tells
+// whether the shape came out the same. A reload reads its sections so: a run of equal sections
+// then makes no copies and no comparisons of whole shapes.
+class TableSectionRewrite
+{
+public:
+    explicit TableSectionRewrite(TableSectionShape &shape) : m_shape(shape) { }
+
+    void setHeader(QString title, double height)
+    {
+        if (height != m_shape.headerHeight || !sameText(title, m_shape.headerTitle)) {
+            m_titlesSame = false;
+            m_shape.headerTitle = std::move(title);
+            m_shape.headerHeight = height;
+        }
+    }
+    void setFooter(QString title, double height)
+    {
+        if (height != m_shape.footerHeight || !sameText(title, m_shape.footerTitle)) {
+            m_titlesSame = false;
+            m_shape.footerTitle = std::move(title);
+            m_shape.footerHeight = height;
+        }
+    }
+    // The next row, of `height`.
+    void addRow(double height)
+    {
+        if (m_rowsSame) {
+            if (m_run < m_shape.rows.size() && m_shape.rows[m_run].height == height) {
+                const TableSectionShape::RowRun &run = m_shape.rows[m_run];
+                if (++m_row == run.first + run.count) {
+                    ++m_run;
+                }
+                return;
+            }
+            diverge();
+        }
+        m_shape.addRow(height);
+    }
+    // Ends the section: true when the shape is the one it was.
+    bool finish()
+    {
+        if (m_rowsSame && m_row != m_shape.rowCount()) {
+            diverge();
+        }
+        return m_titlesSame && m_rowsSame;
+    }
+
+private:
+    static bool sameText(const QString &a, const QString &b) { return a.size() == b.size() && (a.isEmpty() || a == b); }
+    // The rows read so far are the old shape's first ones: keep those, drop the rest.
+    void diverge()
+    {
+        m_rowsSame = false;
+        std::vector<TableSectionShape::RowRun> &rows = m_shape.rows;
+        if (m_run < rows.size() && rows[m_run].first < m_row) {
+            rows[m_run].count = m_row - rows[m_run].first;
+            rows.resize(m_run + 1);
+        } else {
+            rows.resize(m_run);
+        }
+    }
+
+    TableSectionShape &m_shape;
+    bool m_titlesSame = true;
+    bool m_rowsSame = true;
+    int m_row = 0;         // rows read while they were still the old ones
+    std::size_t m_run = 0; // the old run holding row m_row
 };
 
 // The geometry of a table's content in content coordinates: the sections one under the other,
@@ -55,8 +146,22 @@ class TableLayout
 {
 public:
     void clear();
-    // Appends a section of `shape` below the others.
-    void appendSection(const TableSectionShape &shape);
+    // Appends a section of `shape` below the others (inline: a reload calls it for every section).
+    void appendSection(const TableSectionShape &shape)
+    {
+        if (!m_runs.empty() && m_runs.back().shape == shape) {
+            ++m_runs.back().count;
+        } else {
+            m_runs.push_back(SectionRun {sectionCount(), 1, m_height, shape.height(), shape});
+        }
+        m_height += m_runs.back().extent;
+    }
+    // Appends one more section of the last one's shape (there must be one).
+    void repeatLastSection()
+    {
+        ++m_runs.back().count;
+        m_height += m_runs.back().extent;
+    }
     // Puts the sections of `shapes` in front of section `at` (0 <= at <= sectionCount()).
     void insertSections(int at, const std::vector<TableSectionShape> &shapes);
 

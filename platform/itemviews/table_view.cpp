@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QtDebug>
 #include <algorithm>
+#include <limits>
 
 #include "platform/itemviews/table_view_cell.h"
 #include "platform/views/label.h"
@@ -15,6 +16,8 @@ constexpr double kTitledFooterHeight = 30;
 constexpr double kTitledHeaderHeight = 30;
 constexpr double kGroupedGap = 10;
 constexpr double kGroupedFirstHeader = 20;
+// Below every content: reading sections down to it reads them all.
+constexpr double kEverything = std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -131,23 +134,25 @@ double TableView::footerHeightFor(const QString &title) const
     return m_style == TableViewStyle::Grouped ? kGroupedGap : 0;
 }
 
-bool TableView::readSection(
-    int s, const QPointer<TableView> &guard, TableSectionShape &shape, std::vector<TableViewCell *> *cells)
+bool TableView::readSection(int s, const QPointer<TableView> &guard, TableSectionShape &shape,
+    std::vector<TableViewCell *> *cells, bool &unchanged)
 {
     const bool useStatic = m_dataSource == nullptr;
-    shape.clear();
     const int rowCount = std::max(0,
         useStatic ? static_cast<int>(m_static[s].cells.size()) : m_dataSource->tableViewNumberOfRowsInSection(this, s));
     if (!guard) {
         return false;
     }
-    shape.headerTitle = useStatic ? m_static[s].headerTitle : m_dataSource->tableViewTitleForHeaderInSection(this, s);
-    shape.footerTitle = useStatic ? m_static[s].footerTitle : m_dataSource->tableViewTitleForFooterInSection(this, s);
+    QString header = useStatic ? m_static[s].headerTitle : m_dataSource->tableViewTitleForHeaderInSection(this, s);
+    QString footer = useStatic ? m_static[s].footerTitle : m_dataSource->tableViewTitleForFooterInSection(this, s);
     if (!guard) {
         return false;
     }
-    shape.headerHeight = headerHeightFor(s, shape.headerTitle);
-    shape.footerHeight = footerHeightFor(shape.footerTitle);
+    TableSectionRewrite rewrite(shape);
+    const double headerHeight = headerHeightFor(s, header);
+    const double footerHeight = footerHeightFor(footer);
+    rewrite.setHeader(std::move(header), headerHeight);
+    rewrite.setFooter(std::move(footer), footerHeight);
     for (int r = 0; r < rowCount; ++r) {
         const IndexPath path {s, r};
         TableViewCell *cell = nullptr;
@@ -174,8 +179,9 @@ bool TableView::readSection(
         } else if (cell != nullptr && cell->preferredHeight() > 0) {
             height = cell->preferredHeight();
         }
-        shape.addRow(std::max(0.0, height));
+        rewrite.addRow(std::max(0.0, height));
     }
+    unchanged = rewrite.finish();
     return true;
 }
 
@@ -205,6 +211,45 @@ void TableView::releaseAllCells()
     }
 }
 
+bool TableView::readSections(int through, double below)
+{
+    through = std::min(through, m_sectionCount - 1);
+    const auto enough = [&] { return m_layout.sectionCount() > through && m_layout.contentHeight() > below; };
+    if (m_reading || allSectionsRead() || enough()) {
+        return true;
+    }
+    QPointer<TableView> guard(this);
+    const unsigned generation = m_generation;
+    m_reading = true;
+    // A static table takes every cell now; a dynamic one only those of the rows in view.
+    const bool allRows = hasStaticContent();
+    std::vector<TableViewCell *> cells;
+    // Each section is read over the shape of the one before it; an equal one lengthens its run.
+    const int first = m_layout.sectionCount();
+    TableSectionShape shape = first > 0 ? m_layout.shape(first - 1) : TableSectionShape {};
+    for (int s = first; s < m_sectionCount && !enough(); ++s) {
+        cells.clear();
+        bool unchanged = false;
+        if (!readSection(s, guard, shape, allRows ? &cells : nullptr, unchanged)) {
+            return false;
+        }
+        if (generation != m_generation) {
+            break; // the data source reloaded the table meanwhile: that reload read what it needed
+        }
+        if (unchanged && m_layout.sectionCount() > 0) {
+            m_layout.repeatLastSection();
+        } else {
+            m_layout.appendSection(shape);
+        }
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            m_live.put(IndexPath {s, static_cast<int>(c)}, cells[c]);
+        }
+    }
+    m_reading = false;
+    setContentSize(QSizeF(width(), m_layout.contentHeight()));
+    return true;
+}
+
 void TableView::reloadData()
 {
     QPointer<TableView> guard(this);
@@ -212,37 +257,53 @@ void TableView::reloadData()
     m_layout.clear();
     m_selected.clear();
     m_loaded = true;
+    m_reading = false;
+    ++m_generation;
 
     const bool useStatic = m_dataSource == nullptr;
-    const int sectionCount
+    m_sectionCount
         = std::max(0, useStatic ? static_cast<int>(m_static.size()) : m_dataSource->numberOfSectionsInTableView(this));
     if (!guard) {
         return;
     }
-    // A static table takes every cell now; a dynamic one only those of the rows in view, below.
-    const bool allRows = hasStaticContent();
-    std::vector<TableViewCell *> cells;
-    TableSectionShape shape;
-    for (int s = 0; s < sectionCount; ++s) {
-        const std::size_t firstCell = cells.size();
-        if (!readSection(s, guard, shape, allRows ? &cells : nullptr)) {
-            return;
-        }
-        m_layout.appendSection(shape);
-        for (std::size_t c = firstCell; c < cells.size(); ++c) {
-            m_live.put(IndexPath {s, static_cast<int>(c - firstCell)}, cells[c]);
-        }
+    // A static table is read whole; a dynamic one as far as layoutRows will place rows.
+    const double below
+        = hasStaticContent() ? kEverything : contentOffset().y() + height() + std::max(0.0, height() / 2.0);
+    if (!readSections(hasStaticContent() ? m_sectionCount : -1, below)) {
+        return;
     }
     for (TableViewCell *cell : m_live.cells()) {
         cell->setSelected(false, false);
     }
     setContentSize(QSizeF(width(), m_layout.contentHeight()));
     // Fewer rows than before: come back into the content rather than show an empty view (outside
-    // a drag, which settles by itself).
+    // a drag, which settles by itself). An offset in the range of the sections read so far is in
+    // the whole range (the others only lengthen the content), so those need not be read for it.
     const QPointF offset = contentOffset();
+    if (!allSectionsRead() && !isDragging() && inRangeOfReadSections(offset)) {
+        layoutRows();
+        return;
+    }
     setContentOffset(offset);
     if (contentOffset() == offset)
         layoutRows();
+}
+
+bool TableView::inRangeOfReadSections(const QPointF &offset)
+{
+    m_rangeFromReadPart = true;
+    const QPointF maximum = maximumContentOffset();
+    m_rangeFromReadPart = false;
+    const QPointF minimum = minimumContentOffset();
+    return offset.x() >= minimum.x() && offset.x() <= maximum.x() && offset.y() >= minimum.y()
+        && offset.y() <= maximum.y();
+}
+
+void TableView::contentSizeNeeded()
+{
+    if (m_loaded && !m_rangeFromReadPart) {
+        readSections(m_sectionCount, kEverything);
+    }
 }
 
 void TableView::insertSections(int section, int count)
@@ -252,7 +313,7 @@ void TableView::insertSections(int section, int count)
         return;
     }
     QPointer<TableView> guard(this);
-    const int before = m_layout.sectionCount();
+    const int before = m_sectionCount;
     const int expected = m_dataSource->numberOfSectionsInTableView(this);
     if (!guard) {
         return;
@@ -264,12 +325,25 @@ void TableView::insertSections(int section, int count)
         reloadData();
         return;
     }
+    m_sectionCount += count;
+    if (section > m_layout.sectionCount() || (section == m_layout.sectionCount() && section < before)) {
+        // Among the sections not read yet: they are read with those, when needed.
+        layoutRows();
+        return;
+    }
     std::vector<TableSectionShape> shapes(static_cast<std::size_t>(count));
+    const unsigned generation = m_generation;
+    m_reading = true;
     for (int i = 0; i < count; ++i) {
-        if (!readSection(section + i, guard, shapes[static_cast<std::size_t>(i)], nullptr)) {
+        bool unchanged = false;
+        if (!readSection(section + i, guard, shapes[static_cast<std::size_t>(i)], nullptr, unchanged)) {
             return;
         }
+        if (generation != m_generation) {
+            return; // the data source reloaded the table meanwhile
+        }
     }
+    m_reading = false;
     m_layout.insertSections(section, shapes);
     m_live.shiftSections(section, count);
     std::set<IndexPath> selected;
@@ -400,6 +474,9 @@ void TableView::layoutRows()
         const double margin = std::max(0.0, height() / 2.0);
         const double top = contentOffset().y() - margin;
         const double bottom = contentOffset().y() + height() + margin;
+        if (!readBelow(bottom)) {
+            return;
+        }
         std::vector<IndexPath> wanted;
         m_layout.forEachRowIn(top, bottom, [&](const IndexPath &path, double, double) { wanted.push_back(path); });
         m_live.releaseUnless(
@@ -432,18 +509,22 @@ void TableView::ensureLoaded()
 int TableView::numberOfSections()
 {
     ensureLoaded();
-    return m_layout.sectionCount();
+    return m_sectionCount;
 }
 
 int TableView::numberOfRowsInSection(int section)
 {
     ensureLoaded();
+    if (section < 0 || section >= m_sectionCount || !readThrough(section)) {
+        return 0;
+    }
     return m_layout.rowCount(section);
 }
 
-bool TableView::validIndexPath(const IndexPath &indexPath) const
+bool TableView::validIndexPath(const IndexPath &indexPath)
 {
-    return m_layout.isValid(indexPath);
+    return indexPath.section >= 0 && indexPath.section < m_sectionCount && readThrough(indexPath.section)
+        && m_layout.isValid(indexPath);
 }
 
 TableViewCell *TableView::cellForRowAtIndexPath(const IndexPath &indexPath)
@@ -473,7 +554,7 @@ std::vector<IndexPath> TableView::indexPathsForVisibleRows()
 std::optional<IndexPath> TableView::indexPathForRowAtPoint(const QPointF &point)
 {
     ensureLoaded();
-    if (point.x() < 0 || point.x() >= width()) {
+    if (point.x() < 0 || point.x() >= width() || !readBelow(point.y())) {
         return std::nullopt;
     }
     return m_layout.rowAt(point.y());
@@ -482,7 +563,7 @@ std::optional<IndexPath> TableView::indexPathForRowAtPoint(const QPointF &point)
 QRectF TableView::rectForSection(int section)
 {
     ensureLoaded();
-    if (section < 0 || section >= m_layout.sectionCount()) {
+    if (section < 0 || section >= m_sectionCount || !readThrough(section)) {
         return {};
     }
     return QRectF(0, m_layout.sectionTop(section), width(), m_layout.shape(section).height());
@@ -501,7 +582,7 @@ std::vector<IndexPath> TableView::indexPathsForRowsInRect(const QRectF &rect)
 {
     ensureLoaded();
     std::vector<IndexPath> paths;
-    if (rect.isEmpty()) {
+    if (rect.isEmpty() || !readBelow(rect.bottom())) {
         return paths;
     }
     m_layout.forEachRowIn(
@@ -512,7 +593,7 @@ std::vector<IndexPath> TableView::indexPathsForRowsInRect(const QRectF &rect)
 QString TableView::footerTitleForSection(int section)
 {
     ensureLoaded();
-    if (section < 0 || section >= m_layout.sectionCount()) {
+    if (section < 0 || section >= m_sectionCount || !readThrough(section)) {
         return {};
     }
     return m_layout.shape(section).footerTitle;

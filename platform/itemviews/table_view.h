@@ -61,13 +61,17 @@ public:
 };
 
 // A scrolling list of sections of rows. On reloadData the table asks its data source (at once)
-// for the sections, the row counts, the titles and, through the delegate, the row heights, which
-// make its geometry in content coordinates: per section a header, the rows, then a footer. It
-// asks for cells only for the rows in view (and a small margin), placing them as the content
-// scrolls; cells of rows that leave the view go back to a reuse pool for the rows that come into
-// it. Cells of dynamic tables come from prototypes registered under reuse identifiers. Static
-// tables hold pre-built cells (their positions bind), which all stay in the content. Main thread
-// only.
+// for the number of sections, then for each section in order its row count, its titles and,
+// through the delegate, its row heights, which make its geometry in content coordinates: per
+// section a header, the rows, then a footer. A dynamic table reads sections at reload only as far
+// as the view (and a small margin) reaches, and the later ones when something needs them: rows
+// coming into view, a question about them, the content size or the range of the offset (so a
+// data source keeps to what it last told the table until it tells it of a change). It asks for
+// cells only for the rows in view (and the margin), placing them as the content scrolls; cells of
+// rows that leave the view go back to a reuse pool for the rows that come into it. Cells of
+// dynamic tables come from prototypes registered under reuse identifiers. Static tables hold
+// pre-built cells (their positions bind), which all stay in the content and are all read at
+// reload. Main thread only.
 class TableView : public ScrollView
 {
 public:
@@ -160,14 +164,26 @@ public:
 protected:
     void contentTapped(const QPointF &contentPoint) override;
     void contentOffsetDidChange() override;
+    void contentSizeNeeded() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The shape of section `s` as the data source and the delegate give it (false when the table
-    // went away meanwhile, which `guard`, made by the caller for the whole read, tells). For a
-    // static table `cells` receives the section's cells.
-    bool readSection(
-        int s, const QPointer<TableView> &guard, TableSectionShape &shape, std::vector<TableViewCell *> *cells);
+    // Reads the shape of section `s` as the data source and the delegate give it over `shape`
+    // (false when the table went away meanwhile, which `guard`, made by the caller for the whole
+    // read, tells); `unchanged` tells whether `shape` stayed as it was. For a static table `cells`
+    // receives the section's cells.
+    bool readSection(int s, const QPointer<TableView> &guard, TableSectionShape &shape,
+        std::vector<TableViewCell *> *cells, bool &unchanged);
+    // Reads the sections not read yet, in order, until section `through` is read and the content
+    // read reaches below `below` (or every section is read); false when the table went away
+    // meanwhile. A read asked while one runs (a data source asking the table) reads nothing.
+    bool readSections(int through, double below);
+    // True when `section` is read (false too when the table went away).
+    bool readThrough(int section) { return readSections(section, -1) && section < m_layout.sectionCount(); }
+    bool readBelow(double y) { return readSections(-1, y); }
+    bool allSectionsRead() const { return m_layout.sectionCount() >= m_sectionCount; }
+    // Whether `offset` lies in the range of the offset that the sections read so far allow.
+    bool inRangeOfReadSections(const QPointF &offset);
     double headerHeightFor(int section, const QString &title) const;
     double footerHeightFor(const QString &title) const;
     void ensureLoaded();
@@ -182,7 +198,8 @@ private:
     Label *titleLabel(bool footer);
     void placeTitles(double top, double bottom);
     bool isStaticCell(const TableViewCell *cell) const;
-    bool validIndexPath(const IndexPath &indexPath) const;
+    // Whether the row exists (its section is read first).
+    bool validIndexPath(const IndexPath &indexPath);
     void showSelection(const IndexPath &indexPath, bool selected);
 
     TableViewStyle m_style;
@@ -194,6 +211,11 @@ private:
     bool m_multiple = false;
     bool m_layingOut = false;
     bool m_layoutAgain = false;
+    bool m_reading = false;
+    // While reloadData puts the offset back in range with only part of the sections read.
+    bool m_rangeFromReadPart = false;
+    unsigned m_generation = 0; // counts reloads, so that a read learns of one made meanwhile
+    int m_sectionCount = 0;    // the data source's, of which m_layout holds the first ones
     TableLayout m_layout;
     LiveCells<TableViewCell> m_live;
     std::map<int, Label *> m_headers;

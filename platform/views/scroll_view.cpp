@@ -42,15 +42,22 @@ QPointF ScrollView::minimumContentOffset() const
     return QPointF(-m_inset.left, -m_inset.top);
 }
 
-QPointF ScrollView::maximumContentOffset() const
+QSizeF ScrollView::contentSize()
 {
-    const QSizeF size = frame().size();
-    const QPointF minimum = minimumContentOffset();
-    return QPointF(std::max(minimum.x(), m_contentSize.width() + m_inset.right - size.width()),
-        std::max(minimum.y(), m_contentSize.height() + m_inset.bottom - size.height()));
+    contentSizeNeeded();
+    return m_contentSize;
 }
 
-QPointF ScrollView::clamped(const QPointF &offset) const
+QPointF ScrollView::maximumContentOffset()
+{
+    const QSizeF content = contentSize();
+    const QSizeF size = frame().size();
+    const QPointF minimum = minimumContentOffset();
+    return QPointF(std::max(minimum.x(), content.width() + m_inset.right - size.width()),
+        std::max(minimum.y(), content.height() + m_inset.bottom - size.height()));
+}
+
+QPointF ScrollView::clamped(const QPointF &offset)
 {
     const QPointF minimum = minimumContentOffset();
     const QPointF maximum = maximumContentOffset();
@@ -123,6 +130,7 @@ void ScrollView::endDragging()
 
 void ScrollView::contentTapped(const QPointF &) { }
 void ScrollView::contentOffsetDidChange() { }
+void ScrollView::contentSizeNeeded() { }
 
 void ScrollView::mousePressEvent(QMouseEvent *event)
 {

@@ -48,7 +48,9 @@ public:
     // the offset changed. `animated` is accepted and has the same immediate effect.
     void setContentOffset(const QPointF &offset, bool animated = false);
 
-    QSizeF contentSize() const { return m_contentSize; }
+    // The size of the content (a list that reads its rows as they come into view reads the rest
+    // first, hence not const).
+    QSizeF contentSize();
     void setContentSize(const QSizeF &size);
 
     EdgeInsets contentInset() const { return m_inset; }
@@ -72,7 +74,7 @@ public:
     // Ends the drag: did-end-dragging, then the offset settles into range (did-scroll if it moved).
     void endDragging();
     // The largest offset the content can rest at, per axis (never below -inset.top / -inset.left).
-    QPointF maximumContentOffset() const;
+    QPointF maximumContentOffset();
     QPointF minimumContentOffset() const;
 
 protected:
@@ -83,6 +85,10 @@ protected:
     // The content offset has just changed (the delegate is told next). Lists bring the cells of
     // the rows that came into view here; the base does nothing.
     virtual void contentOffsetDidChange();
+    // The content size is about to be read (for the caller or for the range of the offset). A
+    // list that has not yet read all its rows reads the rest here and sets the content size; the
+    // base does nothing.
+    virtual void contentSizeNeeded();
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -91,7 +97,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QPointF clamped(const QPointF &offset) const;
+    QPointF clamped(const QPointF &offset);
     void placeContent();
     void moveTo(const QPointF &offset);
 

@@ -2,7 +2,9 @@
 // the frame drawn after it, the heap the list takes beyond its records, and the append of one
 // page of 10 rows. Printed as ratios of the long list to the short one. Targets: reload and frame
 // within 2 times; the heap above the short list no more than the records' own size plus a
-// constant. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// constant. The table reads the sections beyond the view when something needs them; the reload
+// followed by a question of the content size (which reads them all) is printed beside. Runs
+// offscreen unless QT_QPA_PLATFORM says otherwise.
 #include <malloc.h>
 
 #include <QApplication>
@@ -93,6 +95,7 @@ struct Figures
     double reloadMs = 0;
     double frameMs = 0;
     double appendMs = 0;
+    double wholeReadMs = 0;      // the reload and then every section read
     double heapAboveRecords = 0; // bytes
     double recordBytes = 0;
     int widgets = 0;
@@ -137,6 +140,12 @@ Figures measure(int rows)
                     },
                     7)
         - f.reloadMs;
+    f.wholeReadMs = millisecondsOf(
+        [&] {
+            table->reloadData();
+            table->contentSize();
+        },
+        7);
     f.heapAboveRecords = static_cast<double>(heapInUse() - base) - f.recordBytes;
     f.widgets = static_cast<int>(QApplication::allWidgets().size()) - widgetsBefore;
 
@@ -172,6 +181,8 @@ int main(int argc, char **argv)
     std::printf("10,000 / 100:  reload and frame together %.2f\n",
         (longList.reloadMs + std::max(longList.frameMs, 0.0))
             / (shortList.reloadMs + std::max(shortList.frameMs, 0.0)));
+    std::printf("10,000 / 100:  reload and every section read %.2f (%.3f ms against %.3f ms)\n",
+        longList.wholeReadMs / shortList.wholeReadMs, longList.wholeReadMs, shortList.wholeReadMs);
     std::printf("heap above the records, 10,000 rows less 100 rows: %.3f MB (target: a constant, near 0)\n",
         (longList.heapAboveRecords - shortList.heapAboveRecords) / 1e6);
     return 0;

@@ -136,6 +136,15 @@ TEST_F(PictureTest, PicturesComeByNameAndAMissingOneShowsNothing)
     const QImage drawn = view.grab().toImage(); // draws nothing and fails nothing
     EXPECT_EQ(drawn.size(), QSize(40, 40));
     EXPECT_TRUE(ui::Image::named(QStringLiteral("../arrow.png")).isNull());
+
+    // A file whose content is not what its name says is still read.
+    QImage photo(8, 6, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const QString misnamed = resources.path() + QStringLiteral("/images/photo.png");
+    ASSERT_TRUE(photo.save(misnamed, "JPEG"));
+    EXPECT_EQ(ui::Image::fromFile(misnamed).size(), QSizeF(8, 6));
+    ASSERT_TRUE(photo.save(resources.path() + QStringLiteral("/images/shot.dat"), "PNG"));
+    EXPECT_EQ(ui::Image::named(QStringLiteral("shot.dat")).size(), QSizeF(8, 6));
 }
 
 TEST_F(PictureTest, ImageViewKeepsTheRotationAsSetAndTakesNoTouchesByDefault)

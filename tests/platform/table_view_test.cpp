@@ -412,6 +412,119 @@ TEST_F(TableViewTest, InsertedSectionsKeepTheCellsOfTheRowsShown)
     expectShownCellsMatchTheirRows(table, list);
 }
 
+// Sections of a few shapes, in runs of equal neighbours and with neighbours that share only
+// their first rows; tells which sections the table has asked about.
+class ShapedSections : public ui::TableViewDataSource, public ui::TableViewDelegate
+{
+public:
+    struct Section
+    {
+        QString header;
+        QString footer;
+        std::vector<double> heights;
+    };
+
+    ShapedSections(TableView &table, int count)
+    {
+        const std::vector<Section> kinds = {{{}, {}, {44}}, {QStringLiteral("甲"), {}, {44, 44, 60}},
+            {{}, {}, {44, 60}}, {{}, QStringLiteral("注"), {}}, {{}, {}, {44, 44, 60, 10}}};
+        for (int i = 0; i < count; ++i)
+            sections.push_back(kinds[static_cast<std::size_t>((i / 3 + i / 7) % 5)]);
+        table.resize(320, 400);
+        table.registerPrototype("row", [] { return new TableViewCell(ui::TableViewCellStyle::Default, "row"); });
+        table.setDataSource(this);
+        table.setDelegate(this);
+    }
+    int numberOfSectionsInTableView(TableView *) override { return static_cast<int>(sections.size()); }
+    int tableViewNumberOfRowsInSection(TableView *, int s) override
+    {
+        asked.push_back(s);
+        return static_cast<int>(at(s).heights.size());
+    }
+    QString tableViewTitleForHeaderInSection(TableView *, int s) override { return at(s).header; }
+    QString tableViewTitleForFooterInSection(TableView *, int s) override { return at(s).footer; }
+    TableViewCell *tableViewCellForRowAtIndexPath(TableView *table, const IndexPath &p) override
+    {
+        return table->dequeueReusableCellWithIdentifier("row", p);
+    }
+    double tableViewHeightForRowAtIndexPath(TableView *, const IndexPath &p) override
+    {
+        return at(p.section).heights[static_cast<std::size_t>(p.row)];
+    }
+    const Section &at(int s) const { return sections[static_cast<std::size_t>(s)]; }
+
+    std::vector<Section> sections;
+    std::vector<int> asked;
+};
+
+// Every section's and row's rectangle, its footer and the content size are those the data gives
+// (titled headers and footers take 30 points in a plain table).
+void expectGeometryOfTheData(TableView &table, const ShapedSections &data)
+{
+    ASSERT_EQ(table.numberOfSections(), static_cast<int>(data.sections.size()));
+    double top = 0;
+    for (int s = 0; s < table.numberOfSections(); ++s) {
+        const ShapedSections::Section &section = data.at(s);
+        double y = top + (section.header.isEmpty() ? 0 : 30);
+        ASSERT_EQ(table.numberOfRowsInSection(s), static_cast<int>(section.heights.size())) << s;
+        for (std::size_t r = 0; r < section.heights.size(); ++r) {
+            ASSERT_EQ(table.rectForRowAtIndexPath({s, static_cast<int>(r)}), QRectF(0, y, 320, section.heights[r]))
+                << s << "," << r;
+            y += section.heights[r];
+        }
+        y += section.footer.isEmpty() ? 0 : 30;
+        ASSERT_EQ(table.rectForSection(s), QRectF(0, top, 320, y - top)) << s;
+        ASSERT_EQ(table.footerTitleForSection(s), section.footer) << s;
+        top = y;
+    }
+    EXPECT_EQ(table.contentSize(), QSizeF(320, top));
+}
+
+TEST_F(TableViewTest, SectionsAreReadAsFarAsTheViewReachesUntilMoreIsNeeded)
+{
+    TableView table;
+    ShapedSections data(table, 3000);
+    table.reloadData();
+    // The view and its margin reach 600 points: a few sections, not thousands.
+    ASSERT_FALSE(data.asked.empty());
+    EXPECT_LT(*std::max_element(data.asked.begin(), data.asked.end()), 30);
+    EXPECT_EQ(table.indexPathsForVisibleRows().front(), (IndexPath {0, 0}));
+
+    // A question about a far row reads up to it; the content size reads the rest.
+    EXPECT_EQ(table.numberOfRowsInSection(1200), static_cast<int>(data.at(1200).heights.size()));
+    EXPECT_EQ(*std::max_element(data.asked.begin(), data.asked.end()), 1200);
+    const double height = table.contentSize().height();
+    EXPECT_EQ(*std::max_element(data.asked.begin(), data.asked.end()), 2999);
+    EXPECT_EQ(data.asked.size(), 3000u); // each section once
+    table.reloadData();
+    EXPECT_EQ(table.maximumContentOffset(), QPointF(0, height - 400));
+    expectGeometryOfTheData(table, data);
+
+    // Scrolled to the end and back, every cell shown sits on its row.
+    table.reloadData();
+    table.setContentOffset(table.maximumContentOffset());
+    for (TableViewCell *cell : table.visibleCells()) {
+        const auto path = table.indexPathForCell(cell);
+        ASSERT_TRUE(path);
+        EXPECT_EQ(cell->frame(), table.rectForRowAtIndexPath(*path));
+    }
+    const int lastRow = static_cast<int>(data.at(2999).heights.size()) - 1;
+    ASSERT_GE(lastRow, 0);
+    EXPECT_EQ(table.indexPathForRowAtPoint({10, height - 1}), (IndexPath {2999, lastRow}));
+
+    // Sections put among those read and among those not read yet.
+    table.setContentOffset(QPointF(0, 0));
+    table.reloadData();
+    const ShapedSections::Section titled = {QStringLiteral("新"), QStringLiteral("尾"), {70, 44}};
+    data.sections.insert(data.sections.begin() + 1, 2, titled);
+    table.insertSections(1, 2);
+    data.sections.insert(data.sections.begin() + 2500, titled);
+    table.insertSections(2500, 1);
+    data.sections.push_back(titled);
+    table.insertSections(3003, 1);
+    expectGeometryOfTheData(table, data);
+}
+
 TEST_F(TableViewTest, RecognisedLongPressSelectsNoRowShortPressStaysATap)
 {
     auto screen = show<demo::StaticTableController>("sbid_static");

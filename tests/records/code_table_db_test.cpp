@@ -213,6 +213,29 @@ TEST_F(CodeTableDBTest, ReopeningReplacesTheConnection)
     EXPECT_EQ(db().cityNames(), (Names {"别省市"}));
 }
 
+TEST_F(CodeTableDBTest, AnOpenLeftToTheFirstQueryOpensThenOrFailsThenOnce)
+{
+    createDatabase(m_dir.file("second.db3"),
+        "CREATE TABLE FRM_CODE (XTLB, DMLB, DMZ, DMSM1, DMSM2, DMSM3);"
+        "INSERT INTO FRM_CODE VALUES ('00','0034','980100','','9801','别省市');");
+    db().openOnFirstQuery(m_dir.file("second.db3"));
+    EXPECT_EQ(db().cityNames(), (Names {"别省市"})); // the former connection is closed
+    EXPECT_EQ(db().authorityCode("9801"), "");
+
+    // Closed before the first query: nothing opens.
+    db().openOnFirstQuery(m_dir.file("codes.db3"));
+    db().close();
+    expectAllEmpty(db());
+
+    // A missing file fails at the first query, which tells it once.
+    db().openOnFirstQuery(m_dir.file("missing.db3"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(db().cityNames().empty());
+    expectAllEmpty(db());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "数据库打开失败!\n");
+    EXPECT_FALSE(std::filesystem::exists(m_dir.file("missing.db3")));
+}
+
 TEST_F(CodeTableDBTest, QueriesFromSeveralThreadsWhileTheDatabaseIsReopened)
 {
     const std::string path = m_dir.file("codes.db3");

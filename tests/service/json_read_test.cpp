@@ -198,3 +198,98 @@ TEST(JsonReadTest, SingleRecordRule)
         }
     }
 }
+
+namespace {
+
+// What each rule makes of one reply read with one way of reading the inner document.
+struct RulesOutcome
+{
+    bool envelope = false;
+    int total = 0;
+    bool malformed = false;
+    bool plain = false;
+    bool listRead = false;
+    std::vector<Row> list;
+    bool pageRead = false;
+    std::vector<Row> page;
+    bool singleRead = false;
+    Row single {"keep", "keep"};
+};
+
+RulesOutcome readWith(const std::string &text, ReadInner inner)
+{
+    RulesOutcome o;
+    Reply r;
+    o.envelope = readReply(text, r, inner);
+    o.total = r.total;
+    o.malformed = r.malformed;
+    o.plain = r.plain != nullptr;
+    o.list = o.page = {Row {"before", ""}};
+    o.listRead = readRows(r, rowFields(), o.list);
+    o.pageRead = readPresentRows(r, rowFields(), o.page);
+    o.singleRead = readSingleRow(r, rowFields(), o.single);
+    return o;
+}
+
+} // namespace
+
+TEST(JsonReadTest, RowsReadPlainlyAreTheRowsOfTheDocument)
+{
+    struct Case
+    {
+        std::string inner;
+        bool plain; // read without jsoncpp values
+    };
+    const std::vector<Case> cases = {
+        {R"({"total":2,"rows":[{"XM":"a","HPHM":"B2"},{"XM":"b"}]})", true},
+        {R"({"rows":[{"HPHM":"B2","OTHER":"x","XM":"王五"}],"total":1})", true},
+        {" { \"total\" : 3 ,\n\"rows\" :\t[ null , {\"XM\":null,\"HPHM\":true} ] }\r\n", true},
+        {R"({"total":1,"rows":[{"XM":"a","XM":"b","HPHM":false}],"page":"2","n":50,"f":null})", true},
+        {"{\"total\":1,\"rows\":[{\"XM\":\"\xff\x80\x7f\",\"\":\"x\"}]}", true},
+        {R"({"total":1,"rows":[]})", true},
+        {R"({"total":0,"rows":[]})", true},
+        {R"({"total":1001,"rows":[{"XM":"a"}]})", true},
+        {R"({"total":1002,"rows":[{"XM":"a"}]})", true},
+        {R"({"total":1,"rows":[{"XM":"a"},{"XM":"b"}]})", true},
+        {R"({"total":1,"rows":[{"XM":"a\"b"}]})", false},
+        {R"({"total":1,"rows":[{"XM":"\u738b"}]})", false},
+        {R"({"total":1,"rows":[{"XM":1}]})", false},
+        {R"({"total":1,"rows":[{"OTHER":[1,{"a":2}],"XM":"a"}]})", false},
+        {R"({"total":1,"rows":[{"XM":"a"},5]})", false},
+        {R"({"total":1,"rows":[[1]]})", false},
+        {R"({"total":1.0,"rows":[{"XM":"a"}]})", false},
+        {R"({"total":1e0,"rows":[{"XM":"a"}]})", false},
+        {R"({"total":"1","rows":[{"XM":"a"}]})", false},
+        {R"({"total":01,"rows":[{"XM":"a"}]})", false},
+        {R"({"total":-1,"rows":[]})", false},
+        {R"({"total":2147483648,"rows":[]})", false},
+        {R"({"total":1,"rows":[{"XM":"a"}]} /* a note */)", false},
+        {R"({"total":1,"rows":[{"XM":"a"}]}<br>)", false},
+        {R"({"total":1,"rows":[{"XM":"a"}],"rows":[{"XM":"b"}]})", false},
+        {R"({"total":1,"rows":null})", false},
+        {R"({"total":1})", false},
+        {R"({"rows":[{"XM":"a"}]})", false},
+        {"{\"total\":1,\"rows\":[{\"XM\":\"a\tb\"}]}", false},
+        {std::string("{\"total\":1,\"rows\":[]}") + std::string(1, '\0'), false},
+        {"\xef\xbb\xbf{\"total\":1,\"rows\":[{\"XM\":\"a\"}]}", false},
+        {R"({})", false},
+        {R"([1])", false},
+        {"1 条记录", false},
+    };
+    for (const Case &c : cases) {
+        const std::string text = reply(c.inner);
+        const RulesOutcome document = readWith(text, ReadInner::Document);
+        const RulesOutcome rows = readWith(text, ReadInner::RowsOnly);
+        EXPECT_FALSE(document.plain);
+        EXPECT_EQ(rows.plain, c.plain) << c.inner;
+        EXPECT_EQ(rows.envelope, document.envelope) << c.inner;
+        EXPECT_EQ(rows.total, document.total) << c.inner;
+        EXPECT_EQ(rows.malformed, document.malformed) << c.inner;
+        EXPECT_EQ(rows.listRead, document.listRead) << c.inner;
+        EXPECT_EQ(rows.list, document.list) << c.inner;
+        EXPECT_EQ(rows.pageRead, document.pageRead) << c.inner;
+        EXPECT_EQ(rows.page, document.page) << c.inner;
+        EXPECT_EQ(rows.singleRead, document.singleRead) << c.inner;
+        EXPECT_EQ(rows.single, document.single) << c.inner;
+    }
+}

@@ -11,7 +11,7 @@ bool IllegalInfoParser::parse(const std::string &reply)
 {
     namespace jr = service::jsonread;
     jr::Reply envelope;
-    if (!readEnvelope(reply, envelope) || total < 1)
+    if (!readEnvelope(reply, envelope, jr::ReadInner::RowsOnly) || total < 1)
         return false;
     // A page carries its own rows; total counts every matching violation.
     return jr::readPresentRows(envelope, IllegalInfoNode::fields(), vc_info);
