@@ -20,6 +20,7 @@
 #include "platform/runtime/control_channel.h"
 #include "platform/runtime/dispatch.h"
 #include "platform/runtime/paths.h"
+#include "platform/views/font_set.h"
 #include "platform/views/view.h"
 
 namespace ui {
@@ -81,7 +82,11 @@ void installQtTranslations(QCoreApplication *app)
 Application::Application(int &argc, char **argv)
 {
     if (QApplication::instance() == nullptr) {
+        // The font set is made ready while Qt starts, and is ready before any text is laid out.
+        fonts::beginPreparing();
         m_ownedApp = std::make_unique<QApplication>(argc, argv);
+        fonts::finishPreparing();
+        fonts::applyApplicationFont();
     }
     QCoreApplication::setApplicationName(QStringLiteral("traffic-client"));
     installQtTranslations(QCoreApplication::instance());

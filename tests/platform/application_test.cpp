@@ -1,9 +1,12 @@
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <clocale>
@@ -22,6 +25,8 @@
 #include "platform/runtime/paths.h"
 #include "platform/runtime/uuid.h"
 #include "platform/testing/fixture.h"
+#include "platform/views/font.h"
+#include "platform/views/font_set.h"
 #include "platform/views/view.h"
 
 namespace {
@@ -87,6 +92,23 @@ TEST(Application, ExitAndOpeningAnAddressGoThroughReplaceableHandlers)
     EXPECT_TRUE(ui::Application::openURL(QStringLiteral("http://127.0.0.1:8084/store")));
     EXPECT_EQ(fixture.exitRequests(), std::vector<int> {0});
     EXPECT_EQ(fixture.openedUrls(), QStringList {QStringLiteral("http://127.0.0.1:8084/store")});
+}
+
+// Every text is drawn in the platform's one family, unhinted, from the platform's own font set,
+// which has a glyph for each character of the screens' texts.
+TEST(Application, TextsUseThePlatformFamilyUnhintedFromItsOwnFontSet)
+{
+    EXPECT_TRUE(ui::fonts::ownSetInUse());
+    const QFont font = ui::systemFont(15);
+    EXPECT_EQ(QFontInfo(font).family(), ui::fonts::systemFamily());
+    EXPECT_EQ(font.hintingPreference(), QFont::PreferNoHinting);
+    EXPECT_EQ(QFontInfo(ui::boldSystemFont(15)).family(), ui::fonts::systemFamily());
+    const QFontMetrics metrics(font);
+    for (const QChar c : QStringLiteral("交通安全服务登录密码驾驶证车辆违法0123456789ABCxyz,.:;()"))
+        EXPECT_TRUE(metrics.inFont(c)) << QString(c).toStdString();
+    // The whole set is the build's folders: nothing of the desktop's other fonts.
+    FcFontSet *all = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+    EXPECT_TRUE(all == nullptr || all->nfont == 0);
 }
 
 TEST(Application, NumbersAreReadAndWrittenInTheCLocale)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
@@ -145,6 +146,45 @@ TEST_F(PictureTest, PicturesComeByNameAndAMissingOneShowsNothing)
     EXPECT_EQ(ui::Image::fromFile(misnamed).size(), QSizeF(8, 6));
     ASSERT_TRUE(photo.save(resources.path() + QStringLiteral("/images/shot.dat"), "PNG"));
     EXPECT_EQ(ui::Image::named(QStringLiteral("shot.dat")).size(), QSizeF(8, 6));
+}
+
+// Pictures named .png are read by libpng, not by Qt's reader: every kind of PNG must give the
+// pixels Qt's reader gives.
+TEST_F(PictureTest, PngPicturesGiveThePixelsQtReads)
+{
+    QImage rgba(5, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < rgba.height(); ++y)
+        for (int x = 0; x < rgba.width(); ++x)
+            rgba.setPixel(x, y, qRgba(40 * x, 90 * y, 200 - 30 * x, 60 + 60 * y));
+    QImage indexed(4, 2, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 128, 255), qRgba(10, 20, 30, 128)});
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
+            indexed.setPixel(x, y, static_cast<uint>((x + y) % 3));
+    QImage gray(3, 3, QImage::Format_Grayscale8);
+    for (int y = 0; y < gray.height(); ++y)
+        for (int x = 0; x < gray.width(); ++x)
+            gray.setPixel(x, y, qRgb(x * 100, x * 100, x * 100));
+    const std::vector<std::pair<QString, QImage>> kinds {
+        {QStringLiteral("rgba.png"), rgba},
+        {QStringLiteral("rgb.png"), rgba.convertToFormat(QImage::Format_RGB32)},
+        {QStringLiteral("wide.png"), rgba.convertToFormat(QImage::Format_RGBA64)},
+        {QStringLiteral("indexed.png"), indexed},
+        {QStringLiteral("gray.png"), gray},
+    };
+    for (const auto &[name, picture] : kinds) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = resources.path() + QStringLiteral("/images/") + name;
+        ASSERT_TRUE(picture.save(path, "PNG"));
+        const QImage read = ui::Image::named(name).toQImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(read, QImage(path, "PNG").convertToFormat(QImage::Format_ARGB32));
+    }
+    // A damaged PNG gives no picture rather than a part of one.
+    QFile damaged(resources.path() + QStringLiteral("/images/damaged.png"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x89PNG\r\n\x1a\nnot a picture");
+    damaged.close();
+    EXPECT_TRUE(ui::Image::named(QStringLiteral("damaged.png")).isNull());
 }
 
 TEST_F(PictureTest, ImageViewKeepsTheRotationAsSetAndTakesNoTouchesByDefault)
