@@ -133,6 +133,9 @@ void applyApplicationFont()
     QFont font = QApplication::font();
     font.setFamily(systemFamily());
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Han and Latin texts are drawn from the font's own glyphs and advances, without a shaping
+    // pass: the system family has no ligatures for them. Scripts that need shaping still get it.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
 }
 

@@ -26,7 +26,8 @@ bool ownSetInUse();
 // The system family: "WenQuanYi Micro Hei" unless the build was told another.
 QString systemFamily();
 
-// Makes the system family, unhinted, the application's font. Needs the Qt application object.
+// Makes the system family, unhinted and unshaped where a script allows, the application's font.
+// Needs the Qt application object.
 void applyApplicationFont();
 
 } // namespace ui::fonts
