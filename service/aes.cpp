@@ -1,10 +1,10 @@
 #include "service/aes.h"
 
-#include <openssl/crypto.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#include "service/secret_text.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void AES::setUp(const std::string &key, const std::string &iv)
     std::memcpy(keyBytes, key.data(), std::min<std::size_t>(key.size(), sizeof keyBytes));
     AES_set_encrypt_key(keyBytes, 128, &m_enkey);
     AES_set_decrypt_key(keyBytes, 128, &m_dekey);
-    OPENSSL_cleanse(keyBytes, sizeof keyBytes);
+    service::wipeBytes(keyBytes, sizeof keyBytes);
     std::memset(m_iv, 0, sizeof m_iv);
     std::memcpy(m_iv, iv.data(), std::min<std::size_t>(iv.size(), sizeof m_iv));
     std::memcpy(m_tmpIV, m_iv, sizeof m_iv);
@@ -53,7 +53,7 @@ std::string AES::encrypt(const std::string &text)
     std::vector<unsigned char> cipher(padded);
     std::memcpy(m_tmpIV, m_iv, sizeof m_iv);
     AES_cbc_encrypt(plain.data(), cipher.data(), padded, &m_enkey, m_tmpIV, AES_ENCRYPT);
-    OPENSSL_cleanse(plain.data(), plain.size());
+    service::wipeBytes(plain.data(), plain.size());
     return base64Encode(cipher.data(), cipher.size());
 }
 
@@ -72,9 +72,9 @@ std::string AES::decrypt(const std::string &b64, bool *ok)
         reinterpret_cast<const unsigned char *>(cipher.data()), plain.data(), m, &m_dekey, m_tmpIV, AES_DECRYPT);
     const auto end = std::find(plain.begin(), plain.end(), 0);
     std::string text(plain.begin(), end);
-    OPENSSL_cleanse(plain.data(), plain.size());
+    service::wipeBytes(plain.data(), plain.size());
     if (stripPadding(text) < 0) {
-        OPENSSL_cleanse(&text[0], text.size());
+        service::wipeBytes(&text[0], text.size());
         return std::string();
     }
     if (ok)

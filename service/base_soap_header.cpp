@@ -7,8 +7,6 @@
 #include "service/secret_text.h"
 #include "service/settings.h"
 
-#include <openssl/crypto.h>
-
 BaseSoapHeader::BaseSoapHeader() : SOAP_ENV__Header(), m_doc(Json::objectValue)
 {
     ns1__header = nullptr;
@@ -33,7 +31,7 @@ BaseSoapHeader::~BaseSoapHeader()
         const char *begin = nullptr;
         const char *end = nullptr;
         if (p.isString() && p.getString(&begin, &end) && end > begin)
-            OPENSSL_cleanse(const_cast<char *>(begin), static_cast<std::size_t>(end - begin));
+            service::wipeBytes(const_cast<char *>(begin), static_cast<std::size_t>(end - begin));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "service/code_table_db.h"
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 
 #include <climits>
@@ -24,6 +25,59 @@ constexpr const char *kDistrictNameSql = "SELECT DMSM1 FROM FRM_CODE WHERE XTLB=
 // The number of leading characters of a division code or archive number that name its area.
 constexpr std::size_t kAreaPrefixLength = 4;
 
+#ifndef SQLITE3_LIBRARY_FILE
+#define SQLITE3_LIBRARY_FILE "libsqlite3.so.0"
+#endif
+
+// SQLite, loaded at the first query rather than with the program: only the code tables use it,
+// and loading it with the program held up the first screen by a millisecond and more.
+struct Sqlite
+{
+    decltype(&sqlite3_open_v2) open_v2;
+    decltype(&sqlite3_close) close;
+    decltype(&sqlite3_prepare_v2) prepare_v2;
+    decltype(&sqlite3_bind_text) bind_text;
+    decltype(&sqlite3_step) step;
+    decltype(&sqlite3_column_text) column_text;
+    decltype(&sqlite3_column_bytes) column_bytes;
+    decltype(&sqlite3_finalize) finalize;
+};
+
+template <typename Function> bool resolve(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+// The library's functions, or nullptr when it cannot be loaded (the tables then read as a
+// database that does not open).
+const Sqlite *sqlite()
+{
+    static const Sqlite *const loaded = []() -> const Sqlite * {
+        void *library = ::dlopen(SQLITE3_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
+        static Sqlite functions {};
+        const bool ok = library != nullptr && resolve(library, "sqlite3_open_v2", functions.open_v2)
+            && resolve(library, "sqlite3_close", functions.close)
+            && resolve(library, "sqlite3_prepare_v2", functions.prepare_v2)
+            && resolve(library, "sqlite3_bind_text", functions.bind_text)
+            && resolve(library, "sqlite3_step", functions.step)
+            && resolve(library, "sqlite3_column_text", functions.column_text)
+            && resolve(library, "sqlite3_column_bytes", functions.column_bytes)
+            && resolve(library, "sqlite3_finalize", functions.finalize);
+        if (!ok)
+            std::cerr << "code tables: " << (library == nullptr ? ::dlerror() : "an SQLite function is missing") << std::endl;
+        return ok ? &functions : nullptr;
+    }();
+    return loaded;
+}
+
+void closeConnection(sqlite3 *&db)
+{
+    if (db != nullptr)
+        sqlite()->close(db);
+    db = nullptr;
+}
+
 // One prepared statement with text parameters. A statement that cannot be prepared (no
 // connection, no table) behaves as one without rows.
 class Statement
@@ -31,39 +85,45 @@ class Statement
 public:
     Statement(sqlite3 *db, const char *sql, std::initializer_list<std::string> args)
     {
-        if (db == nullptr || sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
+        // A connection exists only once the library is loaded.
+        if (db == nullptr || sqlite()->prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+            finish();
             return;
         }
         int index = 1;
         for (const std::string &arg : args) {
             const int length = arg.size() > static_cast<std::size_t>(INT_MAX) ? -1 : static_cast<int>(arg.size());
-            if (length < 0 || sqlite3_bind_text(m_stmt, index++, arg.data(), length, SQLITE_TRANSIENT) != SQLITE_OK) {
-                sqlite3_finalize(m_stmt);
-                m_stmt = nullptr;
+            if (length < 0 || sqlite()->bind_text(m_stmt, index++, arg.data(), length, SQLITE_TRANSIENT) != SQLITE_OK) {
+                finish();
                 return;
             }
         }
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    ~Statement() { finish(); }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
     // Advances to the next row; false at the end or on an error.
-    bool next() { return m_stmt != nullptr && sqlite3_step(m_stmt) == SQLITE_ROW; }
+    bool next() { return m_stmt != nullptr && sqlite()->step(m_stmt) == SQLITE_ROW; }
 
     // Column `i` of the current row as stored; NULL reads as "".
     std::string text(int i) const
     {
-        const unsigned char *value = sqlite3_column_text(m_stmt, i);
+        const unsigned char *value = sqlite()->column_text(m_stmt, i);
         if (value == nullptr)
             return {};
         return std::string(
-            reinterpret_cast<const char *>(value), static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, i)));
+            reinterpret_cast<const char *>(value), static_cast<std::size_t>(sqlite()->column_bytes(m_stmt, i)));
     }
 
 private:
+    void finish()
+    {
+        if (m_stmt != nullptr)
+            sqlite()->finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+
     sqlite3_stmt *m_stmt = nullptr;
 };
 
@@ -106,8 +166,7 @@ bool CodeTableDB::open(const std::string &path)
 void CodeTableDB::openOnFirstQuery(const std::string &path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    sqlite3_close(m_db);
-    m_db = nullptr;
+    closeConnection(m_db);
     m_pendingPath = path;
 }
 
@@ -123,14 +182,13 @@ sqlite3 *CodeTableDB::connectionLocked()
 
 bool CodeTableDB::openLocked(const std::string &path)
 {
-    if (m_db != nullptr) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-    }
+    closeConnection(m_db);
     bool opened = false;
-    if (!path.empty()) {
+    if (!path.empty() && sqlite() != nullptr) {
         // No SQLITE_OPEN_CREATE: a missing resource must not turn into an empty database.
-        opened = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        opened = sqlite()->open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        if (!opened)
+            closeConnection(m_db);
     }
     if (!opened)
         std::cerr << "数据库打开失败!" << std::endl;
@@ -141,8 +199,7 @@ void CodeTableDB::close()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pendingPath.reset();
-    sqlite3_close(m_db);
-    m_db = nullptr;
+    closeConnection(m_db);
 }
 
 std::vector<std::string> CodeTableDB::cityNames()

@@ -2,14 +2,13 @@
 
 #include "service/paths.h"
 
-#include <openssl/rand.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <mutex>
 #include <random>
 #include <string>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,7 +91,8 @@ bool writeAll(int fd, const std::string &text)
 std::string newUuidText()
 {
     unsigned char b[16];
-    if (RAND_bytes(b, sizeof b) != 1) {
+    // The system's random source; the fallback only serves where it is missing.
+    if (::getrandom(b, sizeof b, 0) != static_cast<ssize_t>(sizeof b)) {
         std::random_device rd;
         for (unsigned char &c : b)
             c = static_cast<unsigned char>(rd());

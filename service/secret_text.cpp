@@ -1,14 +1,20 @@
 #include "service/secret_text.h"
 
-#include <openssl/crypto.h>
+#include <string.h>
 
 namespace service {
 
 void wipeSecret(std::string &text)
 {
     if (!text.empty())
-        OPENSSL_cleanse(&text[0], text.size());
+        wipeBytes(&text[0], text.size());
     text.clear();
+}
+
+void wipeBytes(void *bytes, std::size_t count)
+{
+    if (bytes != nullptr && count > 0)
+        ::explicit_bzero(bytes, count);
 }
 
 } // namespace service
