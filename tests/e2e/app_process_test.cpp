@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -130,6 +131,13 @@ public:
     }
     const std::vector<std::string> &lines() const { return m_lines; }
 
+    // The files the running process has mapped (its /proc maps), one line each.
+    std::string mappedFiles() const
+    {
+        std::ifstream maps("/proc/" + std::to_string(m_pid) + "/maps");
+        return std::string(std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>());
+    }
+
     // Asks the application to close its window.
     bool closeWindow()
     {
@@ -208,6 +216,20 @@ TEST_F(AppProcessTest, ClosingTheWindowAtTheLoginScreenEndsTheProcess)
     AppProcess app(settingsPath, home.path());
     ASSERT_TRUE(app.started());
     ASSERT_TRUE(app.waitForScreen("LoginViewController")) << testing::PrintToString(app.lines());
+    expectCleanExitOnClose(app);
+}
+
+// What only later screens need is loaded when they need it: at the login screen the process has
+// mapped neither SQLite (the code tables) nor the web engine (the bank's page).
+TEST_F(AppProcessTest, TheLoginScreenComesWithoutTheLibrariesOfLaterScreens)
+{
+    AppProcess app(settingsPath, home.path());
+    ASSERT_TRUE(app.started());
+    ASSERT_TRUE(app.waitForScreen("LoginViewController")) << testing::PrintToString(app.lines());
+    const std::string maps = app.mappedFiles();
+    ASSERT_NE(maps.find("libQt6Widgets"), std::string::npos) << "the process's maps were not read";
+    EXPECT_EQ(maps.find("libsqlite3"), std::string::npos);
+    EXPECT_EQ(maps.find("WebEngine"), std::string::npos);
     expectCleanExitOnClose(app);
 }
 
