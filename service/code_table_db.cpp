@@ -25,10 +25,6 @@ constexpr const char *kDistrictNameSql = "SELECT DMSM1 FROM FRM_CODE WHERE XTLB=
 // The number of leading characters of a division code or archive number that name its area.
 constexpr std::size_t kAreaPrefixLength = 4;
 
-#ifndef SQLITE3_LIBRARY_FILE
-#define SQLITE3_LIBRARY_FILE "libsqlite3.so.0"
-#endif
-
 // SQLite, loaded at the first query rather than with the program: only the code tables use it,
 // and loading it with the program held up the first screen by a millisecond and more.
 struct Sqlite
@@ -54,6 +50,7 @@ template <typename Function> bool resolve(void *library, const char *name, Funct
 const Sqlite *sqlite()
 {
     static const Sqlite *const loaded = []() -> const Sqlite * {
+        // SQLITE3_LIBRARY_FILE: the library's file name, from the build (service/CMakeLists.txt).
         void *library = ::dlopen(SQLITE3_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
         static Sqlite functions {};
         const bool ok = library != nullptr && resolve(library, "sqlite3_open_v2", functions.open_v2)

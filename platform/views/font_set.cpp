@@ -6,21 +6,13 @@
 #include <QApplication>
 #include <QFont>
 #include <atomic>
-#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#ifndef APP_FONT_FAMILY
-#define APP_FONT_FAMILY "WenQuanYi Micro Hei"
-#endif
-#ifndef APP_FONT_DIRS
-#define APP_FONT_DIRS ""
-#endif
-#ifndef APP_FONT_SYSTEM_CACHE
-#define APP_FONT_SYSTEM_CACHE ""
-#endif
+// APP_FONT_FAMILY, APP_FONT_DIRS and APP_FONT_SYSTEM_CACHE come from the build
+// (platform/CMakeLists.txt).
 
 namespace ui::fonts {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 // The platform's own font set. A phone draws every text with its one system family, unhinted,
 // whatever fonts a desktop has; so does this platform. The set holds only the faces the build
-// found for that family and for symbols it lacks (the folders of each, read through the user's
-// font cache), rather than the desktop's whole font configuration, whose reading is most of what
-// a first text costs at start-up.
+// found for that family and for symbols it lacks (the folders of each, read through the system's
+// font cache or else the user's), rather than the desktop's whole font configuration, whose
+// reading is most of what a first text costs at start-up.
 //
-// When the build found no such faces, when they are gone, or when FONTCONFIG_FILE names a
-// configuration, the desktop's configuration is used as before; the family stays the same.
+// When the build found no such faces, when they are gone, or when FONTCONFIG_FILE or
+// FONTCONFIG_PATH is set, the desktop's configuration is used as before; the family stays the same.
 
 #include <QString>
 
